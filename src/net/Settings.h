@@ -10,6 +10,9 @@ namespace armorist::net {
 // ~/.config/armorist/armorist.ini (section [content]), then environment variables
 // (ARMORIST_BASE_URL, ARMORIST_VERSIONS_URL, ARMORIST_USER, ARMORIST_PASSWORD,
 // ARMORIST_CONNECT_TIMEOUT, ARMORIST_LOW_SPEED_TIME), then --base on the command line.
+// In the INI file, quote a value that holds ',', ';' or '"' (';' would start a comment).
+// A base may carry user:password@ (they move into fetch, and baseServeur keeps none) and may
+// be a folder path instead of a URL.
 struct Settings
 {
     // The content root: http, https or file URL ending with "/".
@@ -24,5 +27,9 @@ struct Settings
 
 // The bundled sample content beside the program (a file URL), the default base address.
 QString defaultBaseUrl();
+// The same search from another folder: the first of programFolder and its parents that holds
+// "content/integral/armorist/" gives "file:///<that folder>/content/"; when none does, the
+// file URL of "<current folder>/content/".
+QString defaultBaseUrl(const QString &programFolder);
 
 } // namespace armorist::net

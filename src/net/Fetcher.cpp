@@ -1,0 +1,183 @@
+#include "net/Fetcher.h"
+
+#include "net/ProgramFile.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <turbojpeg.h>
+
+#include <memory>
+#include <new>
+#include <optional>
+
+namespace armorist::net {
+
+namespace {
+
+// curl_global_init is not thread-safe; a function-local static runs it exactly once.
+bool curlReady()
+{
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
+}
+
+struct CurlCleanup
+{
+    void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
+};
+
+struct TjDestroy
+{
+    void operator()(void *handle) const { tjDestroy(handle); }
+};
+
+size_t appendBody(char *data, size_t size, size_t count, void *target)
+{
+    const size_t bytes = size * count;
+    try {
+        static_cast<QByteArray *>(target)->append(data, qsizetype(bytes));
+    } catch (const std::bad_alloc &) {
+        return 0; // curl then aborts with CURLE_WRITE_ERROR; no exception may cross C code
+    }
+    return bytes;
+}
+
+const QByteArray &userAgent()
+{
+    static const QByteArray agent = QFileInfo(programFilePath()).fileName().toUtf8();
+    return agent;
+}
+
+// Fills body with the whole response; on failure returns why and leaves body empty.
+std::optional<QString> transfer(const QString &url, const FetchSettings &settings, QByteArray &body)
+{
+    body.clear();
+    const QUrl parsed(url);
+    if (!parsed.isValid() || parsed.scheme().isEmpty())
+        return QStringLiteral("invalid address");
+
+    // Credentials go to curl as options, never inside the URL, so that no error text, redirect
+    // or log line can carry them.
+    QString user = settings.user;
+    QString password = settings.password;
+    if (!parsed.userInfo().isEmpty()) {
+        user = parsed.userName(QUrl::FullyDecoded);
+        password = parsed.password(QUrl::FullyDecoded);
+    }
+    const QByteArray target = parsed.toEncoded(QUrl::RemoveUserInfo);
+    const QByteArray userBytes = user.toUtf8();
+    const QByteArray passwordBytes = password.toUtf8();
+
+    if (!curlReady())
+        return QStringLiteral("libcurl could not be initialised");
+    const std::unique_ptr<CURL, CurlCleanup> handle(curl_easy_init());
+    if (!handle)
+        return QStringLiteral("libcurl could not be initialised");
+    CURL *curl = handle.get();
+
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_URL, target.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    // Follow redirects as a browser would, but never from the server onto a local file.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent().constData());
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(settings.connectTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, long(settings.lowSpeedBytes));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(settings.lowSpeedSeconds));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    if (!user.isEmpty() || !password.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, userBytes.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, passwordBytes.constData());
+    }
+
+    const CURLcode result = curl_easy_perform(curl);
+    if (result != CURLE_OK) {
+        body.clear();
+        return QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(result)).trimmed();
+    }
+    long status = 0; // stays 0 for file URLs
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 400) {
+        body.clear();
+        return QStringLiteral("HTTP %1").arg(status);
+    }
+    return std::nullopt;
+}
+
+// A null image when the bytes are not a JPEG picture. Warnings (a slightly damaged file)
+// still give the picture, as a browser would show it.
+QImage decodeJpeg(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    const std::unique_ptr<void, TjDestroy> handle(tjInitDecompress());
+    if (!handle)
+        return {};
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto size = static_cast<unsigned long>(bytes.size());
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colorspace = 0;
+    if (tjDecompressHeader3(handle.get(), data, size, &width, &height, &subsampling, &colorspace) !=
+        0)
+        return {};
+    QImage image(width, height, QImage::Format_RGB888);
+    if (image.isNull())
+        return {};
+    // QImage rows are 4-byte aligned: the pitch is bytesPerLine, not 3 * width.
+    if (tjDecompress2(handle.get(), data, size, image.bits(), width, int(image.bytesPerLine()),
+                      height, TJPF_RGB, 0) != 0 &&
+        tjGetErrorCode(handle.get()) != TJERR_WARNING)
+        return {};
+    return image;
+}
+
+} // namespace
+
+Fetcher::Fetcher(FetchSettings settings) : m_settings(std::move(settings)) {}
+
+QByteArray Fetcher::chargerTexte(const QString &url)
+{
+    QByteArray body;
+    if (const auto reason = transfer(url, m_settings, body))
+        m_failures.append({urlForDisplay(url), *reason});
+    return body;
+}
+
+QImage Fetcher::chargerImage(const QString &url)
+{
+    QByteArray bytes;
+    if (const auto reason = transfer(url, m_settings, bytes)) {
+        m_failures.append({urlForDisplay(url), *reason});
+        return {};
+    }
+    QImage image = decodeJpeg(bytes);
+    if (image.isNull())
+        m_failures.append({urlForDisplay(url), QStringLiteral("not a JPEG picture")});
+    return image;
+}
+
+QString urlForDisplay(const QString &url)
+{
+    const QUrl parsed(url);
+    if (parsed.isValid())
+        return parsed.toString(QUrl::RemoveUserInfo);
+    // An address that does not parse may still hold credentials: drop all up to its last '@'.
+    const qsizetype at = url.lastIndexOf(u'@');
+    if (at < 0)
+        return url;
+    const qsizetype schemeEnd = url.indexOf(QLatin1String("://"));
+    const qsizetype keep = schemeEnd >= 0 && schemeEnd < at ? schemeEnd + 3 : 0;
+    return url.left(keep) + url.mid(at + 1);
+}
+
+} // namespace armorist::net
