@@ -1,0 +1,237 @@
+#include "LoopbackServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace armorist::testing {
+
+namespace {
+
+QString relativePath(const QString &path)
+{
+    QString relative = path;
+    while (relative.startsWith(u'/'))
+        relative.remove(0, 1);
+    return relative;
+}
+
+std::string contentType(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        return "text/html";
+    if (suffix == QLatin1String("txt"))
+        return "text/plain";
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return "image/jpeg";
+    if (suffix == QLatin1String("png"))
+        return "image/png";
+    if (suffix == QLatin1String("css"))
+        return "text/css";
+    return "application/octet-stream";
+}
+
+std::string loopbackUrl(int port)
+{
+    return "http://127.0.0.1:" + std::to_string(port) + "/";
+}
+
+} // namespace
+
+struct LoopbackServer::State
+{
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    QString root;
+
+    mutable std::mutex mutex;
+    std::condition_variable wake; // ends the stalls when the server stops
+    bool stopping = false;
+    QHash<QString, QByteArray> files;
+    QHash<QString, int> stalls;
+    QByteArray expectedAuthorisation; // empty: no authentication asked
+    QList<Request> requests;
+
+    void answer(const httplib::Request &request, httplib::Response &response);
+    void stall(httplib::Response &response, int seconds);
+    // False when the path is neither in memory nor in the tree.
+    bool serve(const QString &path, httplib::Response &response) const;
+};
+
+void LoopbackServer::State::answer(const httplib::Request &request, httplib::Response &response)
+{
+    const QString path = relativePath(QString::fromStdString(request.path));
+    const QByteArray authorisation =
+        QByteArray::fromStdString(request.get_header_value("Authorization"));
+
+    std::unique_lock lock(mutex);
+    const bool authorised =
+        !expectedAuthorisation.isEmpty() && authorisation == expectedAuthorisation;
+    requests.append(
+        {path, QByteArray::fromStdString(request.get_header_value("User-Agent")), authorised});
+    if (!expectedAuthorisation.isEmpty() && !authorised) {
+        response.status = 401;
+        response.set_header("WWW-Authenticate", R"(Basic realm="armorist")");
+        response.set_content("<html><body>401 Unauthorized</body></html>", "text/html");
+        return;
+    }
+    if (const auto stalled = stalls.constFind(path); stalled != stalls.cend()) {
+        const int seconds = *stalled;
+        lock.unlock();
+        stall(response, seconds);
+        return;
+    }
+    if (!serve(path, response)) {
+        response.status = 404;
+        response.set_content("<html><body>404 Not Found</body></html>", "text/html");
+    }
+}
+
+void LoopbackServer::State::stall(httplib::Response &response, int seconds)
+{
+    constexpr size_t announced = 1 << 20;
+    response.set_content_provider(announced, "application/octet-stream",
+                                  [this, seconds](size_t, size_t, httplib::DataSink &sink) {
+                                      sink.write("stall", 5);
+                                      std::unique_lock lock(mutex);
+                                      wake.wait_for(lock, std::chrono::seconds(seconds),
+                                                    [this] { return stopping; });
+                                      return false; // drops the connection with the body unfinished
+                                  });
+}
+
+bool LoopbackServer::State::serve(const QString &path, httplib::Response &response) const
+{
+    if (const auto file = files.constFind(path); file != files.cend()) {
+        response.set_content(file->constData(), size_t(file->size()), contentType(path));
+        return true;
+    }
+    if (root.isEmpty())
+        return false;
+    const QString local = QDir::cleanPath(root + u'/' + path);
+    if (!local.startsWith(root + u'/')) // no way out of the tree through ".."
+        return false;
+    QFile file(local);
+    if (!QFileInfo(local).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    response.set_content(bytes.constData(), size_t(bytes.size()), contentType(path));
+    return true;
+}
+
+LoopbackServer::LoopbackServer(const QString &root) : m_state(std::make_unique<State>())
+{
+    State &state = *m_state;
+    if (!root.isEmpty())
+        state.root = QDir::cleanPath(QDir(root).absolutePath());
+    state.server.set_keep_alive_timeout(1);
+    state.server.Get(".*", [&state](const httplib::Request &request, httplib::Response &response) {
+        state.answer(request, response);
+    });
+    state.port = state.server.bind_to_any_port("127.0.0.1");
+    if (state.port <= 0)
+        throw std::runtime_error("LoopbackServer: cannot bind a loopback port");
+    state.thread = std::thread([&state] { state.server.listen_after_bind(); });
+    // stop() does nothing before the accept loop runs, so the destructor could wait forever.
+    while (!state.server.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+LoopbackServer::~LoopbackServer()
+{
+    {
+        const std::lock_guard lock(m_state->mutex);
+        m_state->stopping = true;
+    }
+    m_state->wake.notify_all();
+    m_state->server.stop();
+    m_state->thread.join();
+}
+
+QString LoopbackServer::baseUrl() const
+{
+    return QString::fromStdString(loopbackUrl(m_state->port));
+}
+
+int LoopbackServer::port() const
+{
+    return m_state->port;
+}
+
+void LoopbackServer::setFile(const QString &path, const QByteArray &bytes)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->files.insert(relativePath(path), bytes);
+}
+
+void LoopbackServer::setCredentials(const QString &user, const QString &password)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->expectedAuthorisation = "Basic " + (user + u':' + password).toUtf8().toBase64();
+}
+
+void LoopbackServer::setStall(const QString &path, int seconds)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->stalls.insert(relativePath(path), seconds);
+}
+
+QList<LoopbackServer::Request> LoopbackServer::requests() const
+{
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->requests;
+}
+
+int LoopbackServer::requestCount(const QString &path) const
+{
+    const QString relative = relativePath(path);
+    const std::lock_guard lock(m_state->mutex);
+    return int(std::count_if(m_state->requests.cbegin(), m_state->requests.cend(),
+                             [&relative](const Request &r) { return r.path == relative; }));
+}
+
+RefusingPort::RefusingPort()
+{
+    m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+        ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        if (m_socket >= 0)
+            ::close(m_socket);
+        throw std::runtime_error("RefusingPort: cannot bind a loopback port");
+    }
+    m_port = ntohs(address.sin_port);
+}
+
+RefusingPort::~RefusingPort()
+{
+    ::close(m_socket);
+}
+
+QString RefusingPort::baseUrl() const
+{
+    return QString::fromStdString(loopbackUrl(m_port));
+}
+
+} // namespace armorist::testing

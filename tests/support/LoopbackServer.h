@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+namespace armorist::testing {
+
+// A real HTTP server on 127.0.0.1, on a port the system chooses, answering on its own threads
+// from construction to destruction. It serves a folder tree and in-memory files; the in-memory
+// ones win. Paths are relative to baseUrl(), with or without a leading '/'. All setters may be
+// called while it runs.
+class LoopbackServer
+{
+  public:
+    struct Request
+    {
+        QString path; // decoded, without the leading '/'
+        QByteArray userAgent;
+        bool authorised = false; // it carried the credentials of setCredentials
+    };
+
+    // root may be empty: then only setFile paths exist.
+    explicit LoopbackServer(const QString &root = {});
+    ~LoopbackServer();
+    Q_DISABLE_COPY_MOVE(LoopbackServer)
+
+    QString baseUrl() const; // "http://127.0.0.1:PORT/"
+    int port() const;
+
+    void setFile(const QString &path, const QByteArray &bytes);
+    // From now on every request needs HTTP Basic authentication with these (else 401).
+    void setCredentials(const QString &user, const QString &password);
+    // The path answers with its headers and a few bytes of a much longer body, then sends
+    // nothing more for the given time (or until the server stops) and drops the connection.
+    void setStall(const QString &path, int seconds);
+
+    // Every request received so far, in order of arrival.
+    QList<Request> requests() const;
+    int requestCount(const QString &path) const;
+
+  private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// A loopback port that refuses connections for as long as this object lives: it is bound,
+// so nobody else can take it, but nothing listens on it.
+class RefusingPort
+{
+  public:
+    RefusingPort();
+    ~RefusingPort();
+    Q_DISABLE_COPY_MOVE(RefusingPort)
+
+    int port() const { return m_port; }
+    QString baseUrl() const; // "http://127.0.0.1:PORT/"
+
+  private:
+    int m_socket = -1;
+    int m_port = 0;
+};
+
+} // namespace armorist::testing
