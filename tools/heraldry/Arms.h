@@ -11,7 +11,8 @@
 // armorials do, and to draw it.
 namespace armorist::content {
 
-enum class Tincture : quint8 {
+enum class Tincture : quint8
+{
     Or,
     Argent,
     Azur,
@@ -27,11 +28,18 @@ enum class Tincture : quint8 {
 };
 
 // Metals may not lie on metals nor colours on colours; furs and "au naturel" go anywhere.
-enum class TinctureClass : quint8 { Metal, Colour, Fur, Natural };
+enum class TinctureClass : quint8
+{
+    Metal,
+    Colour,
+    Fur,
+    Natural
+};
 TinctureClass tinctureClass(Tincture t);
 
 // How the field is divided. Plain fields use tinctures[0] only.
-enum class Partition : quint8 {
+enum class Partition : quint8
+{
     Plein,
     Parti,
     Coupe,
@@ -48,7 +56,8 @@ enum class Partition : quint8 {
 };
 
 // The honourable ordinaries (pièces honorables).
-enum class Ordinary : quint8 {
+enum class Ordinary : quint8
+{
     None,
     Fasce,
     Pal,
@@ -63,13 +72,31 @@ enum class Ordinary : quint8 {
 };
 
 // The outline of an ordinary or of a chief.
-enum class Line : quint8 { Droit, Onde, Engrele, Denche, Bretesse, Crenele, Vivre };
+enum class Line : quint8
+{
+    Droit,
+    Onde,
+    Engrele,
+    Denche,
+    Bretesse,
+    Crenele,
+    Vivre
+};
 
 // Shapes of the cross, when the ordinary is a cross.
-enum class CrossForm : quint8 { Pleine, Pattee, Ancree, Fleuronnee, Potencee, Alesee };
+enum class CrossForm : quint8
+{
+    Pleine,
+    Pattee,
+    Ancree,
+    Fleuronnee,
+    Potencee,
+    Alesee
+};
 
 // The common charges (meubles).
-enum class ChargeKind : quint8 {
+enum class ChargeKind : quint8
+{
     Lion,
     Leopard,
     Aigle,
@@ -123,7 +150,8 @@ enum class ChargeKind : quint8 {
     Count_,
 };
 
-enum class Attitude : quint8 {
+enum class Attitude : quint8
+{
     None,
     Rampant,
     Passant,
@@ -138,7 +166,8 @@ enum class Attitude : quint8 {
 };
 
 // Where several charges stand.
-enum class Arrangement : quint8 {
+enum class Arrangement : quint8
+{
     Default,    // the usual place for the number (2 et 1 for three, etc.)
     DeuxEtUn,   // 2 et 1
     UnEtDeux,   // 1 et 2
@@ -175,7 +204,13 @@ struct Chief
     std::optional<Charge> charge; // chargé de ...
 };
 
-enum class Brisure : quint8 { None, Lambel, Baton, Etoile };
+enum class Brisure : quint8
+{
+    None,
+    Lambel,
+    Baton,
+    Etoile
+};
 
 struct Arms
 {

@@ -1,0 +1,902 @@
+#include "heraldry/Arms.h"
+
+#include "heraldry/ChargeTable.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cmath>
+#include <numbers>
+
+// The shield is drawn in a logical box of 100 x 120 units (dexter = left, as seen).
+namespace armorist::content {
+
+namespace {
+
+using detail::chargeInfo;
+using detail::Shape;
+
+constexpr double W = 100.0;
+constexpr double H = 120.0;
+
+QColor tinctureColour(Tincture t)
+{
+    switch (t) {
+    case Tincture::Or:
+        return QColor(0xF2, 0xC5, 0x1C);
+    case Tincture::Argent:
+        return QColor(0xFA, 0xFA, 0xFA);
+    case Tincture::Azur:
+        return QColor(0x1F, 0x4F, 0xB0);
+    case Tincture::Gueules:
+        return QColor(0xD0, 0x1F, 0x24);
+    case Tincture::Sable:
+        return QColor(0x1A, 0x1A, 0x1A);
+    case Tincture::Sinople:
+        return QColor(0x13, 0x88, 0x3A);
+    case Tincture::Pourpre:
+        return QColor(0x8E, 0x3E, 0x8C);
+    case Tincture::Hermine:
+    case Tincture::Vair:
+        return QColor(0xFA, 0xFA, 0xFA);
+    case Tincture::ContreHermine:
+        return QColor(0x1A, 0x1A, 0x1A);
+    case Tincture::ContreVair:
+        return QColor(0x1F, 0x4F, 0xB0);
+    case Tincture::Naturel:
+        return QColor(0xA8, 0x6B, 0x32);
+    }
+    return Qt::gray;
+}
+
+QPainterPath shieldPath()
+{
+    QPainterPath p;
+    p.moveTo(0, 0);
+    p.lineTo(W, 0);
+    p.lineTo(W, 70);
+    p.cubicTo(W, 98, 72, 110, 50, H);
+    p.cubicTo(28, 110, 0, 98, 0, 70);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath polygon(std::initializer_list<QPointF> points)
+{
+    QPainterPath p;
+    p.addPolygon(QPolygonF(QList<QPointF>(points)));
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath ermineSpot(QPointF c, double s)
+{
+    QPainterPath p;
+    p.addEllipse(QPointF(c.x(), c.y() - 0.35 * s), 0.12 * s, 0.12 * s);
+    p.addEllipse(QPointF(c.x() - 0.2 * s, c.y() - 0.2 * s), 0.1 * s, 0.1 * s);
+    p.addEllipse(QPointF(c.x() + 0.2 * s, c.y() - 0.2 * s), 0.1 * s, 0.1 * s);
+    p.addPath(polygon({{c.x(), c.y() - 0.15 * s},
+                       {c.x() - 0.25 * s, c.y() + 0.45 * s},
+                       {c.x(), c.y() + 0.3 * s},
+                       {c.x() + 0.25 * s, c.y() + 0.45 * s}}));
+    return p;
+}
+
+// Fills an area with a tincture; furs are drawn as their pattern.
+void fillArea(QPainter &painter, const QPainterPath &area, Tincture t)
+{
+    painter.fillPath(area, tinctureColour(t));
+    if (t != Tincture::Hermine && t != Tincture::ContreHermine && t != Tincture::Vair &&
+        t != Tincture::ContreVair)
+        return;
+    painter.save();
+    painter.setClipPath(area, Qt::IntersectClip);
+    const QRectF r = area.boundingRect();
+    if (t == Tincture::Hermine || t == Tincture::ContreHermine) {
+        const QColor spot = t == Tincture::Hermine ? tinctureColour(Tincture::Sable)
+                                                   : tinctureColour(Tincture::Argent);
+        int row = 0;
+        for (double y = r.top() + 6; y < r.bottom() + 6; y += 14, ++row) {
+            for (double x = r.left() + (row % 2 ? 10 : 3); x < r.right() + 6; x += 14)
+                painter.fillPath(ermineSpot({x, y}, 9), spot);
+        }
+    } else {
+        const QColor bell =
+            t == Tincture::Vair ? tinctureColour(Tincture::Azur) : tinctureColour(Tincture::Argent);
+        int row = 0;
+        for (double y = r.top(); y < r.bottom(); y += 12, ++row) {
+            for (double x = r.left() - (row % 2 ? 6 : 0); x < r.right(); x += 12) {
+                painter.fillPath(polygon({{x, y + 12},
+                                          {x + 2, y + 5},
+                                          {x + 6, y + 2},
+                                          {x + 10, y + 5},
+                                          {x + 12, y + 12}}),
+                                 bell);
+            }
+        }
+    }
+    painter.restore();
+}
+
+void outline(QPainter &painter, const QPainterPath &path)
+{
+    painter.strokePath(path, QPen(QColor(0x20, 0x20, 0x20), 0.7));
+}
+
+void paintField(QPainter &painter, const Arms &arms)
+{
+    const QPainterPath shield = shieldPath();
+    const Tincture a = arms.field[0];
+    const Tincture b = arms.field[1];
+    fillArea(painter, shield, a);
+    QPainterPath second;
+    switch (arms.partition) {
+    case Partition::Plein:
+        return;
+    case Partition::Parti:
+        second.addRect(W / 2, 0, W / 2, H);
+        break;
+    case Partition::Coupe:
+        second.addRect(0, H / 2, W, H / 2);
+        break;
+    case Partition::Tranche:
+        second = polygon({{0, 0}, {W, H}, {0, H}});
+        break;
+    case Partition::Taille:
+        second = polygon({{W, 0}, {W, H}, {0, H}});
+        break;
+    case Partition::Ecartele:
+        second.addRect(W / 2, 0, W / 2, H / 2);
+        second.addRect(0, H / 2, W / 2, H / 2);
+        break;
+    case Partition::EcarteleEnSautoir:
+        second = polygon({{0, 0}, {W / 2, H / 2}, {0, H}});
+        second.addPath(polygon({{W, 0}, {W / 2, H / 2}, {W, H}}));
+        break;
+    case Partition::Fasce:
+        for (int i = 1; i < 6; i += 2)
+            second.addRect(0, i * H / 6, W, H / 6);
+        break;
+    case Partition::Pale:
+        for (int i = 1; i < 6; i += 2)
+            second.addRect(i * W / 6, 0, W / 6, H);
+        break;
+    case Partition::Bande:
+        for (int i = -5; i < 6; i += 2) {
+            const double o = i * 24.0;
+            second.addPath(polygon({{o, 0}, {o + 24, 0}, {o + 24 + H, H}, {o + H, H}}));
+        }
+        break;
+    case Partition::Echiquete:
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 6; ++c)
+                if ((r + c) % 2)
+                    second.addRect(c * W / 6, r * H / 7, W / 6, H / 7);
+        break;
+    case Partition::Losange:
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 6; ++c) {
+                const double x = c * W / 5 + (r % 2 ? W / 10 : 0);
+                const double y = r * H / 8;
+                second.addPath(
+                    polygon({{x, y - H / 16}, {x + W / 10, y}, {x, y + H / 16}, {x - W / 10, y}}));
+            }
+        break;
+    case Partition::Gironne: {
+        const QPointF c(W / 2, H / 2);
+        for (int i = 0; i < 8; i += 2) {
+            const double a0 = i * std::numbers::pi / 4;
+            const double a1 = (i + 1) * std::numbers::pi / 4;
+            second.addPath(polygon({c, c + QPointF(150 * std::cos(a0), 150 * std::sin(a0)),
+                                    c + QPointF(150 * std::cos(a1), 150 * std::sin(a1))}));
+        }
+        break;
+    }
+    }
+    second.setFillRule(Qt::WindingFill);
+    fillArea(painter, shield.intersected(second.simplified()), b);
+}
+
+// The edge of a fess or a chief, from left to right at height y, with its line.
+void addEdge(QPolygonF &poly, double y, Line line, bool reversed)
+{
+    const int n = line == Line::Droit ? 1 : 10;
+    QPolygonF edge;
+    for (int i = 0; i <= n * 4; ++i) {
+        const double x = -5 + (W + 10) * i / (n * 4.0);
+        double dy = 0;
+        const double phase = (i % 4) / 4.0;
+        switch (line) {
+        case Line::Droit:
+            break;
+        case Line::Onde:
+            dy = 2.5 * std::sin(phase * 2 * std::numbers::pi);
+            break;
+        case Line::Engrele:
+        case Line::Denche:
+        case Line::Vivre:
+            dy = (i % 2) ? 2.5 : -2.5;
+            break;
+        case Line::Bretesse:
+        case Line::Crenele:
+            dy = (i % 4) < 2 ? 2.5 : -2.5;
+            break;
+        }
+        edge << QPointF(x, y + dy);
+    }
+    if (reversed)
+        std::reverse(edge.begin(), edge.end());
+    poly << edge;
+}
+
+QPainterPath bandPath(double cx, double cy, double angleDeg, double thickness)
+{
+    QPainterPath p;
+    p.addRect(-100, -thickness / 2, 200, thickness);
+    QTransform t;
+    t.translate(cx, cy);
+    t.rotate(angleDeg);
+    return t.map(p);
+}
+
+QPainterPath ordinaryPath(const Arms &arms, double top)
+{
+    const double h = H - top;
+    const int n = arms.ordinaryCount;
+    QPainterPath p;
+    switch (arms.ordinary) {
+    case Ordinary::None:
+        break;
+    case Ordinary::Fasce:
+        if (n == 1) {
+            QPolygonF poly;
+            const double y0 = top + h * 0.36;
+            const double y1 = top + h * 0.62;
+            addEdge(poly, y0, arms.ordinaryLine, false);
+            addEdge(poly, y1, arms.ordinaryLine, true);
+            p.addPolygon(poly);
+            p.closeSubpath();
+        } else {
+            for (int i = 0; i < n; ++i) {
+                const double y = top + h * (i + 1) / (n + 1.0) - h * 0.06;
+                p.addRect(-5, y, W + 10, h * 0.12);
+            }
+        }
+        break;
+    case Ordinary::Pal:
+        for (int i = 0; i < n; ++i) {
+            const double x = W * (i + 1) / (n + 1.0);
+            const double half = n == 1 ? 15 : 8;
+            p.addRect(x - half, top - 5, 2 * half, h + 10);
+        }
+        break;
+    case Ordinary::Bande:
+    case Ordinary::Barre: {
+        const double angle = arms.ordinary == Ordinary::Bande ? 50 : -50;
+        for (int i = 0; i < n; ++i) {
+            const double off = (i - (n - 1) / 2.0) * 26;
+            p.addPath(bandPath(W / 2 + off, top + h * 0.45, angle, n == 1 ? 26 : 14));
+        }
+        break;
+    }
+    case Ordinary::Chevron:
+        for (int i = 0; i < n; ++i) {
+            const double apex = top + h * (n == 1 ? 0.3 : 0.18 + 0.22 * i);
+            const double t = n == 1 ? 22 : 13;
+            p.addPath(polygon({{-5, apex + 62},
+                               {W / 2, apex},
+                               {W + 5, apex + 62},
+                               {W + 5, apex + 62 + t},
+                               {W / 2, apex + t},
+                               {-5, apex + 62 + t}}));
+        }
+        break;
+    case Ordinary::Croix: {
+        const bool alesee = arms.crossForm == CrossForm::Alesee;
+        const double cy = top + h * 0.42;
+        const double m = alesee ? 12 : -5;
+        p.addRect(W / 2 - 11, (alesee ? top + 10 : top - 5), 22, (alesee ? h - 30 : h + 10));
+        p.addRect(m, cy - 11, W - 2 * m, 22);
+        p = p.simplified();
+        break;
+    }
+    case Ordinary::Sautoir:
+        p.addPath(bandPath(W / 2, top + h * 0.45, 50, 20));
+        p.addPath(bandPath(W / 2, top + h * 0.45, -50, 20));
+        p = p.simplified();
+        break;
+    case Ordinary::Bordure: {
+        QTransform t;
+        t.translate(W / 2, H / 2);
+        t.scale(0.8, 0.84);
+        t.translate(-W / 2, -H / 2);
+        p = shieldPath().subtracted(t.map(shieldPath()));
+        break;
+    }
+    case Ordinary::Orle: {
+        QTransform outer, inner;
+        outer.translate(W / 2, H / 2);
+        outer.scale(0.86, 0.88);
+        outer.translate(-W / 2, -H / 2);
+        inner.translate(W / 2, H / 2);
+        inner.scale(0.76, 0.8);
+        inner.translate(-W / 2, -H / 2);
+        p = outer.map(shieldPath()).subtracted(inner.map(shieldPath()));
+        break;
+    }
+    case Ordinary::Canton:
+        p.addRect(0, 0, W * 0.36, H * 0.3);
+        break;
+    }
+    return p.intersected(shieldPath());
+}
+
+// Charge figures, drawn in a unit box centred on 0 (x and y from -0.5 to 0.5).
+QPainterPath starPath(int points, double inner)
+{
+    QPolygonF poly;
+    for (int i = 0; i < 2 * points; ++i) {
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / points;
+        const double r = i % 2 ? inner : 0.5;
+        poly << QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    QPainterPath p;
+    p.addPolygon(poly);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath circle(double x, double y, double r)
+{
+    QPainterPath p;
+    p.addEllipse(QPointF(x, y), r, r);
+    return p;
+}
+
+QPainterPath rect(double x, double y, double w, double h)
+{
+    QPainterPath p;
+    p.addRect(x, y, w, h);
+    return p;
+}
+
+QPainterPath beastRampant()
+{
+    return polygon({{-0.05, -0.48}, {-0.22, -0.5},  {-0.34, -0.4}, {-0.3, -0.32},  {-0.4, -0.28},
+                    {-0.48, -0.18}, {-0.4, -0.14},  {-0.24, -0.2}, {-0.36, -0.05}, {-0.44, 0.02},
+                    {-0.36, 0.06},  {-0.18, -0.02}, {-0.12, 0.18}, {-0.3, 0.3},    {-0.38, 0.46},
+                    {-0.26, 0.48},  {-0.14, 0.34},  {0.02, 0.3},   {0.06, 0.48},   {0.18, 0.48},
+                    {0.14, 0.24},   {0.2, 0.05},    {0.34, 0.12},  {0.42, -0.1},   {0.36, -0.3},
+                    {0.46, -0.38},  {0.4, -0.46},   {0.3, -0.36},  {0.34, -0.12},  {0.24, -0.04},
+                    {0.12, -0.22},  {0.04, -0.36}});
+}
+
+QPainterPath beastPassant(bool horns, bool tusk)
+{
+    QPainterPath p =
+        polygon({{-0.48, -0.18}, {-0.4, -0.26}, {-0.28, -0.24}, {-0.22, -0.14}, {0.28, -0.12},
+                 {0.36, -0.18},  {0.44, -0.34}, {0.5, -0.3},    {0.4, -0.1},    {0.36, 0.02},
+                 {0.36, 0.26},   {0.28, 0.26},  {0.26, 0.08},   {0.16, 0.08},   {0.18, 0.26},
+                 {0.1, 0.26},    {0.06, 0.06},  {-0.14, 0.06},  {-0.16, 0.26},  {-0.24, 0.26},
+                 {-0.24, 0.06},  {-0.3, 0.06},  {-0.34, 0.26},  {-0.42, 0.26},  {-0.38, -0.04},
+                 {-0.42, -0.08}, {-0.5, -0.1}});
+    if (horns) {
+        p.addPath(polygon({{-0.36, -0.25},
+                           {-0.42, -0.48},
+                           {-0.38, -0.48},
+                           {-0.33, -0.3},
+                           {-0.26, -0.44},
+                           {-0.23, -0.42},
+                           {-0.3, -0.24}}));
+    }
+    if (tusk)
+        p.addPath(polygon({{-0.46, -0.1}, {-0.5, -0.2}, {-0.44, -0.12}}));
+    return p.simplified();
+}
+
+QPainterPath eagle()
+{
+    QPainterPath p;
+    p.addEllipse(QPointF(0, 0.05), 0.1, 0.25);
+    p.addPath(circle(0, -0.3, 0.08));
+    p.addPath(polygon({{-0.08, -0.32}, {-0.18, -0.3}, {-0.08, -0.26}}));
+    for (double s : {-1.0, 1.0}) {
+        p.addPath(polygon({{s * 0.06, -0.15},
+                           {s * 0.5, -0.46},
+                           {s * 0.48, -0.3},
+                           {s * 0.42, -0.32},
+                           {s * 0.44, -0.16},
+                           {s * 0.36, -0.2},
+                           {s * 0.38, -0.04},
+                           {s * 0.3, -0.08},
+                           {s * 0.06, 0.1}}));
+        p.addPath(polygon({{s * 0.05, 0.22}, {s * 0.2, 0.36}, {s * 0.16, 0.38}, {s * 0.03, 0.28}}));
+    }
+    p.addPath(polygon({{-0.08, 0.25}, {0.08, 0.25}, {0.18, 0.48}, {-0.18, 0.48}}));
+    return p.simplified();
+}
+
+QPainterPath bird()
+{
+    QPainterPath p;
+    p.addEllipse(QPointF(0.02, 0.08), 0.3, 0.18);
+    p.addPath(circle(-0.26, -0.12, 0.12));
+    p.addPath(polygon({{-0.36, -0.14}, {-0.48, -0.1}, {-0.36, -0.08}}));
+    p.addPath(polygon({{0.24, 0.02}, {0.5, -0.12}, {0.46, 0.16}, {0.26, 0.16}}));
+    return p.simplified();
+}
+
+QPainterPath fish()
+{
+    QPainterPath p;
+    p.moveTo(-0.48, 0);
+    p.cubicTo(-0.3, -0.3, 0.2, -0.25, 0.3, 0);
+    p.cubicTo(0.2, 0.2, -0.3, 0.25, -0.48, 0);
+    p.addPath(polygon({{0.26, 0}, {0.5, -0.2}, {0.44, 0}, {0.5, 0.2}}));
+    return p.simplified();
+}
+
+QPainterPath fleurDeLys()
+{
+    QPainterPath p;
+    // Middle petal.
+    p.moveTo(0, -0.5);
+    p.cubicTo(0.16, -0.3, 0.14, -0.1, 0.05, 0.08);
+    p.lineTo(-0.05, 0.08);
+    p.cubicTo(-0.14, -0.1, -0.16, -0.3, 0, -0.5);
+    // Side petals.
+    for (double s : {-1.0, 1.0}) {
+        QPainterPath side;
+        side.moveTo(s * 0.06, 0.05);
+        side.cubicTo(s * 0.1, -0.25, s * 0.5, -0.3, s * 0.46, -0.02);
+        side.cubicTo(s * 0.42, 0.06, s * 0.34, 0.0, s * 0.36, -0.08);
+        side.cubicTo(s * 0.3, -0.1, s * 0.2, 0.0, s * 0.1, 0.12);
+        side.closeSubpath();
+        p.addPath(side);
+    }
+    p.addPath(rect(-0.24, 0.08, 0.48, 0.08));
+    p.addPath(polygon({{-0.06, 0.16}, {0.06, 0.16}, {0.16, 0.46}, {0, 0.34}, {-0.16, 0.46}}));
+    return p.simplified();
+}
+
+QPainterPath chargeShape(Shape shape, const Charge &c)
+{
+    QPainterPath p;
+    switch (shape) {
+    case Shape::Beast:
+        if (c.attitude == Attitude::Passant || c.kind == ChargeKind::Leopard)
+            return beastPassant(false, false);
+        return beastRampant();
+    case Shape::Eagle:
+        return eagle();
+    case Shape::Bird:
+        return bird();
+    case Shape::Stag:
+        return beastPassant(true, false);
+    case Shape::Boar:
+        return beastPassant(false, true);
+    case Shape::Dog:
+        return beastPassant(c.kind == ChargeKind::Licorne, false);
+    case Shape::Fish:
+        return fish();
+    case Shape::Head:
+        p = circle(0, -0.08, 0.3);
+        p.addPath(polygon({{-0.18, 0.15}, {0.18, 0.15}, {0.24, 0.48}, {-0.24, 0.48}}));
+        return p.simplified();
+    case Shape::Star:
+        return starPath(5, 0.2);
+    case Shape::Mullet:
+        p = starPath(6, 0.22);
+        p.addPath(circle(0, 0, 0.09));
+        p.setFillRule(Qt::OddEvenFill);
+        return p;
+    case Shape::Crescent:
+        return circle(0, 0.04, 0.44).subtracted(circle(0, -0.1, 0.34));
+    case Shape::Sun:
+        p = starPath(16, 0.34);
+        p.addPath(circle(0, 0, 0.3));
+        return p.simplified();
+    case Shape::Roundel:
+        return circle(0, 0, 0.42);
+    case Shape::Annulet:
+        return circle(0, 0, 0.42).subtracted(circle(0, 0, 0.28));
+    case Shape::Lozenge:
+        return polygon({{0, -0.5}, {0.34, 0}, {0, 0.5}, {-0.34, 0}});
+    case Shape::Mascle:
+        return polygon({{0, -0.5}, {0.34, 0}, {0, 0.5}, {-0.34, 0}})
+            .subtracted(polygon({{0, -0.28}, {0.18, 0}, {0, 0.28}, {-0.18, 0}}));
+    case Shape::Fusil:
+        return polygon({{0, -0.5}, {0.2, 0}, {0, 0.5}, {-0.2, 0}});
+    case Shape::Billet:
+        return rect(-0.2, -0.36, 0.4, 0.72);
+    case Shape::Crosslet:
+        p = rect(-0.08, -0.45, 0.16, 0.9);
+        p.addPath(rect(-0.32, -0.2, 0.64, 0.16));
+        return p.simplified();
+    case Shape::FleurDeLys:
+        return fleurDeLys();
+    case Shape::Rose:
+        for (int i = 0; i < 5; ++i) {
+            const double a = -std::numbers::pi / 2 + i * 2 * std::numbers::pi / 5;
+            p.addPath(circle(0.24 * std::cos(a), 0.24 * std::sin(a), 0.2));
+        }
+        p.addPath(circle(0, 0, 0.2));
+        return p.simplified();
+    case Shape::Trefoil:
+        p = circle(0, -0.24, 0.17);
+        p.addPath(circle(-0.2, 0.02, 0.17));
+        p.addPath(circle(0.2, 0.02, 0.17));
+        p.addPath(rect(-0.04, 0.05, 0.08, 0.42));
+        return p.simplified();
+    case Shape::Tree:
+        p = circle(0, -0.14, 0.34);
+        p.addPath(rect(-0.07, 0.1, 0.14, 0.32));
+        if (c.attitude == Attitude::Arrache)
+            p.addPath(polygon({{-0.07, 0.4}, {-0.3, 0.5}, {0, 0.44}, {0.3, 0.5}, {0.07, 0.4}}));
+        else
+            p.addPath(rect(-0.3, 0.4, 0.6, 0.08));
+        return p.simplified();
+    case Shape::Ear:
+        p.addEllipse(QPointF(0, -0.12), 0.14, 0.34);
+        p.addPath(rect(-0.03, 0.1, 0.06, 0.4));
+        return p.simplified();
+    case Shape::Shell:
+        p.moveTo(0, 0.42);
+        p.lineTo(-0.46, -0.1);
+        p.cubicTo(-0.3, -0.5, 0.3, -0.5, 0.46, -0.1);
+        p.closeSubpath();
+        p.addPath(rect(-0.14, 0.32, 0.28, 0.12));
+        return p.simplified();
+    case Shape::Tower:
+        p = rect(-0.26, -0.3, 0.52, 0.8);
+        for (int i = 0; i < 3; ++i)
+            p.addPath(rect(-0.3 + i * 0.24, -0.46, 0.12, 0.18));
+        return p.simplified().subtracted(rect(-0.08, 0.2, 0.16, 0.3));
+    case Shape::Castle:
+        p = rect(-0.3, -0.05, 0.6, 0.45);
+        for (double x : {-0.46, 0.26}) {
+            p.addPath(rect(x, -0.35, 0.2, 0.75));
+            p.addPath(rect(x - 0.02, -0.45, 0.08, 0.12));
+            p.addPath(rect(x + 0.14, -0.45, 0.08, 0.12));
+        }
+        return p.simplified().subtracted(rect(-0.1, 0.15, 0.2, 0.25));
+    case Shape::Sword:
+        p = polygon({{-0.05, -0.2}, {0.05, -0.2}, {0.05, 0.38}, {0, 0.5}, {-0.05, 0.38}});
+        p.addPath(rect(-0.24, -0.24, 0.48, 0.06));
+        p.addPath(rect(-0.03, -0.42, 0.06, 0.2));
+        p.addPath(circle(0, -0.45, 0.05));
+        return p.simplified();
+    case Shape::Key:
+        p = circle(0, -0.32, 0.16).subtracted(circle(0, -0.32, 0.08));
+        p.addPath(rect(-0.04, -0.18, 0.08, 0.66));
+        p.addPath(rect(0.0, 0.28, 0.2, 0.08));
+        p.addPath(rect(0.0, 0.4, 0.16, 0.08));
+        return p.simplified();
+    case Shape::Anchor:
+        p = circle(0, -0.4, 0.08).subtracted(circle(0, -0.4, 0.04));
+        p.addPath(rect(-0.04, -0.34, 0.08, 0.76));
+        p.addPath(rect(-0.2, -0.26, 0.4, 0.06));
+        p.addPath(circle(0, 0.12, 0.36)
+                      .subtracted(circle(0, 0.08, 0.3))
+                      .subtracted(rect(-0.5, -0.4, 1.0, 0.6)));
+        return p.simplified();
+    case Shape::Horn:
+        p = circle(0.05, -0.05, 0.42)
+                .subtracted(circle(0.05, -0.12, 0.3))
+                .subtracted(rect(-0.5, -0.5, 1.0, 0.3));
+        p.addPath(polygon({{0.28, 0.05}, {0.5, -0.12}, {0.5, 0.14}}));
+        return p.simplified();
+    case Shape::Heart:
+        p.moveTo(0, 0.45);
+        p.cubicTo(-0.5, 0.05, -0.4, -0.45, 0, -0.18);
+        p.cubicTo(0.4, -0.45, 0.5, 0.05, 0, 0.45);
+        p.closeSubpath();
+        return p;
+    case Shape::Hand:
+        p = rect(-0.2, -0.05, 0.4, 0.45);
+        for (int i = 0; i < 4; ++i)
+            p.addPath(rect(-0.2 + i * 0.105, -0.42, 0.085, 0.4));
+        p.addPath(polygon({{0.2, 0.1}, {0.4, -0.12}, {0.44, -0.06}, {0.2, 0.22}}));
+        return p.simplified();
+    case Shape::Ermine:
+        return ermineSpot({0, 0}, 1.0);
+    }
+    return circle(0, 0, 0.4);
+}
+
+void paintCharge(QPainter &painter, const Charge &c, QPointF centre, double size)
+{
+    const detail::ChargeInfo &info = chargeInfo(c.kind);
+    QPainterPath path = chargeShape(info.shape, c);
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    const bool turned = c.attitude == Attitude::Contourne;
+    t.scale(turned ? -size : size, size);
+    path = t.map(path);
+    fillArea(painter, path, c.tincture);
+    outline(painter, path);
+    if (c.crowned) {
+        QPainterPath crown = polygon({{-0.16, -0.48},
+                                      {-0.16, -0.6},
+                                      {-0.08, -0.53},
+                                      {0, -0.62},
+                                      {0.08, -0.53},
+                                      {0.16, -0.6},
+                                      {0.16, -0.48}});
+        QTransform ct;
+        ct.translate(centre.x() - (turned ? -1 : 1) * 0.22 * size, centre.y() + 0.06 * size);
+        ct.scale(size, size);
+        crown = ct.map(crown);
+        fillArea(painter, crown, *c.crowned);
+        outline(painter, crown);
+    }
+}
+
+// Centres of n charges in a box, by their arrangement; the size is returned in `size`.
+std::vector<QPointF> placeCharges(const Charge &c, const QRectF &box, double &size)
+{
+    auto at = [&](double fx, double fy) {
+        return QPointF(box.left() + fx * box.width(), box.top() + fy * box.height());
+    };
+    const double span = std::min(box.width(), box.height());
+    switch (c.number) {
+    case 1:
+        size = span * 0.8;
+        return {at(0.5, 0.48)};
+    case 2:
+        size = span * 0.45;
+        if (c.attitude == Attitude::Affrontes || c.attitude == Attitude::Adosses)
+            return {at(0.27, 0.45), at(0.73, 0.45)};
+        return {at(0.5, 0.25), at(0.5, 0.72)};
+    case 3:
+        size = span * 0.36;
+        switch (c.arrangement) {
+        case Arrangement::UnEtDeux:
+            return {at(0.5, 0.22), at(0.27, 0.68), at(0.73, 0.68)};
+        case Arrangement::EnFasce:
+            size = span * 0.3;
+            return {at(0.18, 0.45), at(0.5, 0.45), at(0.82, 0.45)};
+        case Arrangement::EnPal:
+            size = span * 0.28;
+            return {at(0.5, 0.15), at(0.5, 0.45), at(0.5, 0.75)};
+        case Arrangement::EnBande:
+            size = span * 0.28;
+            return {at(0.22, 0.15), at(0.5, 0.45), at(0.78, 0.75)};
+        default:
+            return {at(0.28, 0.25), at(0.72, 0.25), at(0.5, 0.7)};
+        }
+    case 4:
+        size = span * 0.34;
+        return {at(0.28, 0.25), at(0.72, 0.25), at(0.28, 0.68), at(0.72, 0.68)};
+    case 5:
+        size = span * 0.28;
+        return {at(0.22, 0.2), at(0.78, 0.2), at(0.5, 0.46), at(0.22, 0.72), at(0.78, 0.72)};
+    case 6:
+        size = span * 0.26;
+        if (c.arrangement == Arrangement::EnOrle)
+            return {at(0.15, 0.2), at(0.5, 0.08), at(0.85, 0.2),
+                    at(0.15, 0.6), at(0.85, 0.6), at(0.5, 0.88)};
+        return {at(0.2, 0.18),  at(0.5, 0.18),  at(0.8, 0.18),
+                at(0.35, 0.48), at(0.65, 0.48), at(0.5, 0.76)};
+    default:
+        break;
+    }
+    // Many charges: rows, or an orle along the border.
+    std::vector<QPointF> points;
+    if (c.arrangement == Arrangement::EnOrle) {
+        size = span * 0.17;
+        const QPointF centre(W / 2, H * 0.46);
+        for (int i = 0; i < c.number; ++i) {
+            const double a = -std::numbers::pi / 2 + i * 2 * std::numbers::pi / c.number;
+            points.push_back(centre + QPointF(38 * std::cos(a), 46 * std::sin(a)));
+        }
+        return points;
+    }
+    const int perRow = 3;
+    const int rows = (c.number + perRow - 1) / perRow;
+    size = span * 0.8 / std::max(rows, perRow);
+    int left = c.number;
+    for (int r = 0; r < rows; ++r) {
+        const int inRow = std::min(perRow, left);
+        for (int i = 0; i < inRow; ++i)
+            points.push_back(at((i + 1.0) / (inRow + 1.0), (r + 0.5) / rows * 0.9));
+        left -= inRow;
+    }
+    return points;
+}
+
+// Where the charges that go with an ordinary stand.
+std::vector<QPointF> placeAround(const Arms &arms, const Charge &c, double top, double &size)
+{
+    auto y = [&](double fy) { return top + fy * (H - top); };
+    size = 15;
+    switch (arms.ordinary) {
+    case Ordinary::Chevron:
+        if (c.number == 2)
+            return {{24, y(0.16)}, {76, y(0.16)}};
+        if (c.number == 6) {
+            size = 11;
+            return {{14, y(0.14)}, {50, y(0.08)}, {86, y(0.14)},
+                    {35, y(0.82)}, {65, y(0.82)}, {50, y(0.92)}};
+        }
+        return {{22, y(0.18)}, {78, y(0.18)}, {50, y(0.82)}};
+    case Ordinary::Fasce:
+        if (c.number == 2)
+            return {{50, y(0.17)}, {50, y(0.8)}};
+        if (c.number == 6) {
+            size = 11;
+            return {{20, y(0.17)}, {50, y(0.17)}, {80, y(0.17)},
+                    {33, y(0.74)}, {67, y(0.74)}, {50, y(0.88)}};
+        }
+        return {{28, y(0.17)}, {72, y(0.17)}, {50, y(0.8)}};
+    case Ordinary::Bande:
+        if (c.number == 2)
+            return {{72, y(0.2)}, {28, y(0.72)}};
+        size = 11;
+        return {{60, y(0.08)}, {80, y(0.2)}, {86, y(0.4)},
+                {14, y(0.5)},  {22, y(0.7)}, {40, y(0.84)}};
+    case Ordinary::Barre:
+        if (c.number == 2)
+            return {{28, y(0.2)}, {72, y(0.72)}};
+        size = 11;
+        return {{40, y(0.08)}, {20, y(0.2)}, {14, y(0.4)},
+                {86, y(0.5)},  {78, y(0.7)}, {60, y(0.84)}};
+    case Ordinary::Croix:
+        return {{21, y(0.17)}, {79, y(0.17)}, {24, y(0.72)}, {76, y(0.72)}};
+    case Ordinary::Sautoir:
+        return {{50, y(0.1)}, {16, y(0.45)}, {84, y(0.45)}, {50, y(0.8)}};
+    case Ordinary::Pal:
+        size = 18;
+        return {{18, y(0.42)}, {82, y(0.42)}};
+    default:
+        break;
+    }
+    // Around a main charge: two in chief, one in base.
+    if (c.number == 3)
+        return {{20, y(0.12)}, {80, y(0.12)}, {50, y(0.86)}};
+    return {{20, y(0.12)}, {80, y(0.12)}};
+}
+
+// Charges lying on an ordinary, along it.
+std::vector<QPointF> placeOn(const Arms &arms, int n, double top, double &size)
+{
+    auto y = [&](double fy) { return top + fy * (H - top); };
+    std::vector<QPointF> points;
+    size = 11;
+    for (int i = 0; i < n; ++i) {
+        const double f = n == 1 ? 0.5 : double(i) / (n - 1);
+        switch (arms.ordinary) {
+        case Ordinary::Fasce:
+            points.push_back({15 + 70 * f, y(0.49)});
+            break;
+        case Ordinary::Pal:
+            points.push_back({50, y(0.12 + 0.7 * f)});
+            break;
+        case Ordinary::Bande:
+            points.push_back(
+                {22 + 56 * f, y(0.45) + (f - 0.5) * 56 * std::tan(50 * std::numbers::pi / 180)});
+            break;
+        case Ordinary::Barre:
+            points.push_back(
+                {22 + 56 * f, y(0.45) - (f - 0.5) * 56 * std::tan(50 * std::numbers::pi / 180)});
+            break;
+        case Ordinary::Chevron: {
+            const double apex = y(0.3) + 11;
+            const double x = 10 + 80 * f;
+            points.push_back({x, apex + std::abs(x - W / 2) * 62 / (W / 2 + 5)});
+            break;
+        }
+        case Ordinary::Croix: {
+            const double cy = y(0.42);
+            const QPointF cross[] = {{50, cy}, {50, cy - 28}, {50, cy + 32}, {22, cy}, {78, cy}};
+            points.push_back(cross[i % 5]);
+            break;
+        }
+        default:
+            points.push_back({50, y(0.45)});
+            break;
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+QImage paintArms(const Arms &arms, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = std::min(width / (W * 1.1), height / (H * 1.1));
+    painter.translate((width - W * scale) / 2, (height - H * scale) / 2);
+    painter.scale(scale, scale);
+    painter.setClipPath(shieldPath());
+
+    paintField(painter, arms);
+    const double top = arms.chief ? H * 0.27 : 0;
+
+    const bool principal = arms.ordinary != Ordinary::None && arms.ordinary != Ordinary::Bordure &&
+                           arms.ordinary != Ordinary::Canton && arms.ordinary != Ordinary::Orle;
+    if (principal) {
+        const QPainterPath ord = ordinaryPath(arms, top);
+        fillArea(painter, ord, arms.ordinaryTincture);
+        outline(painter, ord);
+        if (arms.onOrdinary) {
+            double size = 0;
+            for (const QPointF &p : placeOn(arms, arms.onOrdinary->number, top, size))
+                paintCharge(painter, *arms.onOrdinary, p, size);
+        }
+    }
+    if (arms.charge) {
+        QRectF box(12, top + 8, 76, H - top - 26);
+        if (arms.accompaniment)
+            box = QRectF(28, top + 24, 44, H - top - 56);
+        double size = 0;
+        for (const QPointF &p : placeCharges(*arms.charge, box, size))
+            paintCharge(painter, *arms.charge, p, size);
+    }
+    if (arms.accompaniment) {
+        double size = 0;
+        const Charge &c = arms.accompaniment->charge;
+        for (const QPointF &p : placeAround(arms, c, top, size))
+            paintCharge(painter, c, p, size);
+    }
+    if (!principal && arms.ordinary != Ordinary::None) {
+        const QPainterPath ord = ordinaryPath(arms, top);
+        fillArea(painter, ord, arms.ordinaryTincture);
+        outline(painter, ord);
+    }
+    if (arms.chief) {
+        QPolygonF poly;
+        poly << QPointF(-5, -5) << QPointF(W + 5, -5);
+        addEdge(poly, top, arms.chief->line, true);
+        QPainterPath chief;
+        chief.addPolygon(poly);
+        chief.closeSubpath();
+        chief = chief.intersected(shieldPath());
+        fillArea(painter, chief, arms.chief->tincture);
+        outline(painter, chief);
+        if (arms.chief->charge) {
+            const Charge &c = *arms.chief->charge;
+            const double size = std::min(top * 0.7, 70.0 / c.number);
+            for (int i = 0; i < c.number; ++i)
+                paintCharge(painter, c, {W * (i + 1) / (c.number + 1.0), top / 2}, size);
+        }
+    }
+    switch (arms.brisure) {
+    case Brisure::None:
+        break;
+    case Brisure::Lambel: {
+        QPainterPath lambel = rect(22, 7, 56, 5);
+        for (int i = 0; i < 3; ++i)
+            lambel.addPath(polygon({{27.0 + i * 20, 12},
+                                    {33.0 + i * 20, 12},
+                                    {35.0 + i * 20, 22},
+                                    {25.0 + i * 20, 22}}));
+        lambel = lambel.simplified();
+        fillArea(painter, lambel, arms.brisureTincture);
+        outline(painter, lambel);
+        break;
+    }
+    case Brisure::Baton: {
+        const QPainterPath baton = bandPath(W / 2, H * 0.45, 50, 7).intersected(shieldPath());
+        fillArea(painter, baton, arms.brisureTincture);
+        outline(painter, baton);
+        break;
+    }
+    case Brisure::Etoile: {
+        Charge star;
+        star.kind = ChargeKind::Etoile;
+        star.tincture = arms.brisureTincture;
+        paintCharge(painter, star, {W / 2, 10}, 12);
+        break;
+    }
+    }
+    painter.setClipping(false);
+    painter.strokePath(shieldPath(), QPen(Qt::black, 1.4));
+    return image;
+}
+
+} // namespace armorist::content
