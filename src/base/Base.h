@@ -1,0 +1,121 @@
+#pragma once
+
+#include "base/IndexedTable.h"
+#include "base/LoadReport.h"
+#include "base/Records.h"
+#include "base/SortedList.h"
+#include "base/TrigramIndex.h"
+#include "text/TextTable.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace armorist::base {
+
+// The tables of the armorial database, built once at start-up and read-only afterwards.
+// A family is its 0-based line in the per-family tables. Code and word lists are parallel
+// line for line within their group and keep file order; their IndexOf finds the first line
+// equal to a text, letter case ignored. Posting lists stay in their compact text form, three
+// characters per family (text::decodePostings reads them).
+struct Base
+{
+    // One line per family.
+    text::TextTable tsFamRef;      // ARX102: armorial code (1-2), volume letter (3)
+    text::TextTable tsFamNom;      // ARX103: the name as displayed
+    text::TextTable ToRHnc_codes;  // ARX106: coded blazon (two-character codes)
+    text::TextTable tsFamCimier;   // ARX108: coded crest
+    text::TextTable tsFamSupports; // ARX109: coded supporters
+    text::TextTable tsFamPays;     // ARX110: two-character country and region codes
+    text::TextTable tsFamDevises;  // ARX117, ARX118, ARX119: kept, read by nobody
+    text::TextTable tsFamNomMots;
+    text::TextTable tsFamCom;
+    int nbFamilles = 0; // lines of tsFamRef
+
+    // Trigram indexes over tsFamNom, tsNomMots, tsComMots (the last two may be empty).
+    TrigramIndex tsIdxFam;
+    TrigramIndex tsIdxNom;
+    TrigramIndex tsIdxCom;
+
+    SortedList TSlstfics; // LF, stored only
+    text::TextTable tsQQ; // QQ, stored only
+
+    std::vector<Remplacement> tabRemplace; // RM, applied in order to restored blazon records
+    std::vector<Nombre> tabNombres;        // NB
+    int nbNombres = 0;
+
+    // Blazon words: RH and PX codes with their counts and posting lists (same rank).
+    IndexedTable tsRhCodes;
+    text::TextTable tsRhListe;    // the count after the first "$"
+    text::TextTable tsRhPostings; // ARX105
+    IndexedTable tsPxCodes;
+    text::TextTable tsPxListe;
+    text::TextTable tsPxPostings; // PA
+    IndexedTable tsTmCodes;       // term dictionary
+    IndexedTable tsTmMots;
+    IndexedTable tsPmCodes; // main-word dictionary
+    IndexedTable tsPmMots;
+    IndexedTable tsLsCodes; // words offered by the blazon word pickers
+    IndexedTable tsLsMots;
+    text::TextTable majRS; // DesaccentuerMaj of tsLsMots, same order
+
+    // Crest, supporter and motto words.
+    IndexedTable tsCimCodes;
+    IndexedTable tsCimMots;
+    text::TextTable tsCimListe;
+    text::TextTable majCM;
+    IndexedTable tsSupCodes;
+    IndexedTable tsSupMots;
+    text::TextTable tsSupListe;
+    text::TextTable majSM;
+    IndexedTable tsDevCodes;
+    IndexedTable tsDevMots;
+    text::TextTable majDV;
+    IndexedTable tsDevPostCodes;
+    text::TextTable tsDevPostings;
+    IndexedTable tsCimPostCodes;
+    text::TextTable tsCimPostings;
+    IndexedTable tsSupPostCodes;
+    text::TextTable tsSupPostings;
+
+    // Name and comment words (three-character codes).
+    IndexedTable tsNomCodes;
+    IndexedTable tsNomMots;
+    IndexedTable tsNomPostCodes;
+    text::TextTable tsNomPostings;
+    IndexedTable tsComCodes;
+    IndexedTable tsComMots;
+    text::TextTable tsComMotsMaj; // tsComMots with a-z upper-cased, nothing else
+    IndexedTable tsComPostCodes;
+    text::TextTable tsComPostings;
+
+    // Codes of the 15 tinctures of Emaux in the term dictionary, then of "au naturel" in the
+    // main-word dictionary; a word missing from its dictionary leaves its slot empty.
+    std::array<QString, 16> CodesEmaux;
+
+    // Word counts of the word pickers.
+    int nbMotsLs = 0;
+    int nbMotsCim = 0;
+    int nbMotsDev = 0;
+    int nbMotsSup = 0;
+    int nbMotsNom = 0;
+    int nbMotsCom = 0;
+
+    QList<TableCount> tableCounts() const;
+    qsizetype memoryUsage() const;
+};
+
+// Builds CodesEmaux from the term and main-word dictionaries.
+std::array<QString, 16> construireCodesEmaux(const IndexedTable &tsTmCodes,
+                                             const IndexedTable &tsTmMots,
+                                             const IndexedTable &tsPmCodes,
+                                             const IndexedTable &tsPmMots);
+
+// DesaccentuerMaj of every line, same order (majRS, majCM, majSM, majDV).
+text::TextTable majuscules(const text::TextTable &words);
+// a-z upper-cased, nothing else (tsComMotsMaj).
+text::TextTable majusculesAscii(const text::TextTable &words);
+
+} // namespace armorist::base

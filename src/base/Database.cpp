@@ -1,0 +1,394 @@
+#include "base/Database.h"
+
+#include "net/Fetcher.h"
+#include "net/ServerLayout.h"
+
+#include <QElapsedTimer>
+
+#include <new>
+
+namespace armorist::base {
+
+namespace {
+
+namespace layout = net::layout;
+
+// Loading-window rows of the start-up steps.
+constexpr int rowDecoupage = 251;  // every 1000th line of a tagged file
+constexpr int rowArmoriaux = 257;  // catalogue built
+constexpr int rowValidation = 258; // number words, class lists
+constexpr int rowTables = 259;     // a base file fetched, a table split
+constexpr int rowTextes = 262;     // drawing examples parsed
+constexpr int rowBlasons = 263;    // a drawing-example file fetched
+
+const QString arx104Name = QStringLiteral("bases/ARX104");
+const QString arx107Name = QStringLiteral("bases/ARX107");
+
+void checkPostings(const text::TextTable &postings, const QString &table, LoadReport &report)
+{
+    for (qsizetype i = 0; i < postings.size(); ++i) {
+        if (!isPostingList(postings.at(i)))
+            report.flag(table, QStringLiteral("posting list length is not a multiple of 3"), i);
+    }
+}
+
+// Tables read side by side by rank must have the same length.
+void checkParallel(const QString &table, qsizetype lines, const QString &other, qsizetype expected,
+                   LoadReport &report)
+{
+    if (lines != expected) {
+        report.flag(table,
+                    QStringLiteral("%1 lines where %2 has %3").arg(lines).arg(other).arg(expected),
+                    qMin(lines, expected));
+    }
+}
+
+} // namespace
+
+Database::Database(net::Fetcher &fetcher, QString baseServeur)
+    : chunks(fetcher, baseServeur, base), m_fetcher(fetcher), m_baseServeur(std::move(baseServeur))
+{
+}
+
+text::TextTable Database::fetch(const QString &path)
+{
+    // A file too large for memory is a failed fetch like any other: its tables stay empty.
+    try {
+        return text::TextTable::fromContent(m_fetcher.chargerTexte(m_baseServeur + path));
+    } catch (const std::bad_alloc &) {
+        report.skip(path, QStringLiteral("file too large for memory"), 0);
+        return {};
+    }
+}
+
+void Database::collectFailures(qsizetype from)
+{
+    const QList<net::FetchFailure> &failures = m_fetcher.failures();
+    for (qsizetype i = qMin(from, failures.size()); i < failures.size(); ++i)
+        report.fetchFailures.append(failures[i]);
+}
+
+bool Database::chargerTables(const Progress &progress, const QString &familiesLabel)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const qsizetype failuresBefore = m_fetcher.failures().size();
+    auto advance = [&progress](int row) {
+        if (progress)
+            progress(row, true);
+    };
+    auto fetchBase = [&](int number) {
+        text::TextTable lines = fetch(layout::baseFile(number));
+        advance(rowTables);
+        return lines;
+    };
+    auto finish = [&](bool complete) {
+        collectFailures(failuresBefore);
+        report.elapsedMs += timer.elapsed();
+        m_stopped = !complete;
+        return complete;
+    };
+
+    base.tsFamRef = fetchBase(102);
+    base.tsFamNom = fetchBase(103);
+    text::TextTable arx104 = fetchBase(104);
+    base.tsRhPostings = fetchBase(105);
+    text::TextTable arx106 = fetchBase(106);
+    text::TextTable arx107 = fetchBase(107);
+    base.tsFamCimier = fetchBase(108);
+    base.tsFamSupports = fetchBase(109);
+    base.tsFamPays = fetchBase(110);
+    m_arx111 = fetchBase(111);
+    m_arx112 = fetchBase(112);
+    m_arx114 = fetchBase(114);
+    m_arx115 = fetchBase(115);
+    base.tsFamDevises = fetchBase(117);
+    base.tsFamNomMots = fetchBase(118);
+    base.tsFamCom = fetchBase(119);
+    chunks.setChunk(1, fetch(layout::blazonChunk(1)));
+    advance(rowTables);
+    {
+        text::TextTable blasons = fetch(layout::drawingFile(QStringLiteral("blasons.txt")));
+        advance(rowBlasons);
+        text::TextTable codesmots = fetch(layout::drawingFile(QStringLiteral("codesmots.txt")));
+        advance(rowBlasons);
+        text::TextTable motslst = fetch(layout::drawingFile(QStringLiteral("motslst.txt")));
+        advance(rowBlasons);
+
+        advance(rowTextes);
+        dessins.RepriseBases(blasons, codesmots, std::move(motslst), report);
+    }
+
+    TaggedRecords t104 = splitTagged(arx104, 1, tagsArx104(), arx104Name, report,
+                                     [&advance] { advance(rowDecoupage); });
+    arx104 = {};
+
+    // Trigram prefixing: the family index is required; the word indexes are optional.
+    const text::TextTable af = t104.take(QStringLiteral("AF"));
+    if (af.size() < TrigramIndex::nbTrigrammes) {
+        report.error = QStringLiteral("the family-name trigram index (tag AF of %1) has %2 of its "
+                                      "%3 records%4; nothing was built past it")
+                           .arg(arx104Name)
+                           .arg(af.size())
+                           .arg(TrigramIndex::nbTrigrammes)
+                           .arg(base.tsFamNom.isEmpty() && base.tsFamRef.isEmpty()
+                                    ? QStringLiteral(" (the base files could not be fetched)")
+                                    : QString());
+        return finish(false);
+    }
+    base.tsIdxFam = TrigramIndex(af, QStringLiteral("AF"), report);
+    const text::TextTable rn = t104.take(QStringLiteral("RN"));
+    const text::TextTable rc = t104.take(QStringLiteral("RC"));
+    if (!rn.isEmpty()) {
+        if (rn.size() >= TrigramIndex::nbTrigrammes)
+            base.tsIdxNom = TrigramIndex(rn, QStringLiteral("RN"), report);
+        else
+            report.skip(QStringLiteral("RN"),
+                        QStringLiteral("fewer than 17576 records: index left empty"), 0);
+        if (rc.size() >= TrigramIndex::nbTrigrammes)
+            base.tsIdxCom = TrigramIndex(rc, QStringLiteral("RC"), report);
+        else
+            report.skip(QStringLiteral("RC"),
+                        QStringLiteral("fewer than 17576 records: index left empty"), 0);
+    } else if (!rc.isEmpty()) {
+        report.skip(QStringLiteral("RC"), QStringLiteral("no RN index: index left empty"), 0);
+    }
+    {
+        const text::TextTable lf = t104.take(QStringLiteral("LF"));
+        for (qsizetype i = 0; i < lf.size(); ++i)
+            base.TSlstfics.add(lf.at(i).toString());
+    }
+    base.tsQQ = t104.take(QStringLiteral("QQ"));
+
+    TaggedRecords t107 = splitTagged(arx107, 0, tagsArx107(), arx107Name, report,
+                                     [&advance] { advance(rowDecoupage); });
+    arx107 = {};
+
+    base.tabRemplace = buildTabRemplace(t104.take(QStringLiteral("RM")), report);
+
+    catalogue.TraiterArmoriauxClef(t104.take(QStringLiteral("AR")), familiesLabel, report);
+    advance(rowArmoriaux);
+    catalogue.trierReferences();
+
+    base.tabNombres = buildTabNombres(t104.take(QStringLiteral("NB")), report);
+    base.nbNombres = int(base.tabNombres.size());
+    advance(rowValidation);
+
+    {
+        CountSplit rh =
+            splitCount(t104.take(QStringLiteral("RH")), false, QStringLiteral("RH"), report);
+        base.tsRhCodes = IndexedTable(std::move(rh.codes));
+        base.tsRhListe = std::move(rh.counts);
+        advance(rowTables);
+
+        CountSplit px =
+            splitCount(t104.take(QStringLiteral("PX")), false, QStringLiteral("PX"), report);
+        base.tsPxCodes = IndexedTable(std::move(px.codes));
+        base.tsPxListe = std::move(px.counts);
+        advance(rowTables);
+
+        CodeSplit tm = splitCode(t104.take(QStringLiteral("TM")), 2, ShortRecord::Skip, false,
+                                 QStringLiteral("TM"), report);
+        base.tsTmCodes = IndexedTable(std::move(tm.codes));
+        base.tsTmMots = IndexedTable(std::move(tm.rest));
+        advance(rowTables);
+
+        base.tsPxPostings = t104.take(QStringLiteral("PA"));
+        checkPostings(base.tsPxPostings, QStringLiteral("PA"), report);
+        advance(rowTables);
+
+        CodeSplit pm = splitCode(t104.take(QStringLiteral("PM")), 2, ShortRecord::Skip, false,
+                                 QStringLiteral("PM"), report);
+        base.tsPmCodes = IndexedTable(std::move(pm.codes));
+        base.tsPmMots = IndexedTable(std::move(pm.rest));
+        advance(rowTables);
+
+        CodeSplit ls = splitCode(t104.take(QStringLiteral("LS")), 2, ShortRecord::Skip, false,
+                                 QStringLiteral("LS"), report);
+        base.tsLsCodes = IndexedTable(std::move(ls.codes));
+        base.tsLsMots = IndexedTable(std::move(ls.rest));
+        advance(rowTables);
+        base.majRS = majuscules(base.tsLsMots.lines());
+    }
+
+    paysRegions.construire(t107.take(QStringLiteral("PY")), t107.take(QStringLiteral("RG")),
+                           report);
+
+    classes.construire(t107.take(QStringLiteral("PC")), report);
+    advance(rowValidation);
+
+    {
+        CountSplit cx =
+            splitCount(t107.take(QStringLiteral("CX")), true, QStringLiteral("CX"), report);
+        base.tsCimCodes = IndexedTable(std::move(cx.codes));
+        base.tsCimMots = IndexedTable(std::move(cx.words));
+        base.tsCimListe = std::move(cx.counts);
+        advance(rowTables);
+
+        CountSplit sx =
+            splitCount(t107.take(QStringLiteral("SX")), true, QStringLiteral("SX"), report);
+        base.tsSupCodes = IndexedTable(std::move(sx.codes));
+        base.tsSupMots = IndexedTable(std::move(sx.words));
+        base.tsSupListe = std::move(sx.counts);
+        advance(rowTables);
+
+        CodeSplit dm = splitCode(t107.take(QStringLiteral("DM")), 2, ShortRecord::Skip, false,
+                                 QStringLiteral("DM"), report);
+        base.tsDevCodes = IndexedTable(std::move(dm.codes));
+        base.tsDevMots = IndexedTable(std::move(dm.rest));
+        advance(rowTables);
+
+        CodeSplit dc = splitCode(t107.take(QStringLiteral("DC")), 2, ShortRecord::Skip, true,
+                                 QStringLiteral("DC"), report);
+        base.tsDevPostCodes = IndexedTable(std::move(dc.codes));
+        base.tsDevPostings = std::move(dc.rest);
+        advance(rowTables);
+
+        CodeSplit ca = splitCode(t107.take(QStringLiteral("CA")), 2, ShortRecord::Skip, true,
+                                 QStringLiteral("CA"), report);
+        base.tsCimPostCodes = IndexedTable(std::move(ca.codes));
+        base.tsCimPostings = std::move(ca.rest);
+        advance(rowTables);
+
+        CodeSplit sa = splitCode(t107.take(QStringLiteral("SA")), 2, ShortRecord::Skip, true,
+                                 QStringLiteral("SA"), report);
+        base.tsSupPostCodes = IndexedTable(std::move(sa.codes));
+        base.tsSupPostings = std::move(sa.rest);
+        advance(rowTables);
+
+        base.majCM = majuscules(base.tsCimMots.lines());
+        base.majSM = majuscules(base.tsSupMots.lines());
+        base.majDV = majuscules(base.tsDevMots.lines());
+    }
+
+    base.nbFamilles = int(base.tsFamRef.size());
+    base.ToRHnc_codes = std::move(arx106);
+
+    base.CodesEmaux =
+        construireCodesEmaux(base.tsTmCodes, base.tsTmMots, base.tsPmCodes, base.tsPmMots);
+
+    const QString famRef = QStringLiteral("bases/ARX102");
+    for (const auto &[name, table] :
+         {std::pair{QStringLiteral("bases/ARX103"), &base.tsFamNom},
+          std::pair{QStringLiteral("bases/ARX106"), &base.ToRHnc_codes},
+          std::pair{QStringLiteral("bases/ARX108"), &base.tsFamCimier},
+          std::pair{QStringLiteral("bases/ARX109"), &base.tsFamSupports},
+          std::pair{QStringLiteral("bases/ARX110"), &base.tsFamPays}})
+        checkParallel(name, table->size(), famRef, base.nbFamilles, report);
+    checkParallel(QStringLiteral("bases/ARX105"), base.tsRhPostings.size(), QStringLiteral("RH"),
+                  base.tsRhCodes.size(), report);
+    checkParallel(QStringLiteral("PA"), base.tsPxPostings.size(), QStringLiteral("PX"),
+                  base.tsPxCodes.size(), report);
+    checkPostings(base.tsRhPostings, QStringLiteral("bases/ARX105"), report);
+    return finish(true);
+}
+
+void Database::chargerMotsNomsCommentaires(const Progress &progress)
+{
+    if (m_stopped)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    auto advance = [&progress](int row) {
+        if (progress)
+            progress(row, true);
+    };
+
+    // The word files keep every line: the trigram indexes point at their rows.
+    CodeSplit noms =
+        splitCode(m_arx111, 3, ShortRecord::Keep, false, QStringLiteral("bases/ARX111"), report);
+    m_arx111 = {};
+    base.tsNomCodes = IndexedTable(std::move(noms.codes));
+    base.tsNomMots = IndexedTable(std::move(noms.rest));
+    advance(rowTables);
+
+    CodeSplit nomPostings =
+        splitCode(m_arx112, 3, ShortRecord::Skip, true, QStringLiteral("bases/ARX112"), report);
+    m_arx112 = {};
+    base.tsNomPostCodes = IndexedTable(std::move(nomPostings.codes));
+    base.tsNomPostings = std::move(nomPostings.rest);
+
+    CodeSplit coms =
+        splitCode(m_arx114, 3, ShortRecord::Keep, false, QStringLiteral("bases/ARX114"), report);
+    m_arx114 = {};
+    base.tsComCodes = IndexedTable(std::move(coms.codes));
+    base.tsComMots = IndexedTable(std::move(coms.rest));
+    base.tsComMotsMaj = majusculesAscii(base.tsComMots.lines());
+    advance(rowTables);
+
+    CodeSplit comPostings =
+        splitCode(m_arx115, 3, ShortRecord::Skip, true, QStringLiteral("bases/ARX115"), report);
+    m_arx115 = {};
+    base.tsComPostCodes = IndexedTable(std::move(comPostings.codes));
+    base.tsComPostings = std::move(comPostings.rest);
+
+    base.nbMotsLs = int(base.tsLsMots.size());
+    base.nbMotsCim = int(base.tsCimMots.size());
+    base.nbMotsDev = int(base.tsDevMots.size());
+    base.nbMotsSup = int(base.tsSupMots.size());
+    base.nbMotsNom = int(base.tsNomMots.size());
+    base.nbMotsCom = int(base.tsComMots.size());
+    report.elapsedMs += timer.elapsed();
+}
+
+void Database::AjoutBases(const std::function<void(int)> &advance)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const qsizetype failuresBefore = m_fetcher.failures().size();
+    armorial.AjoutBases(m_fetcher, m_baseServeur, advance, report);
+    collectFailures(failuresBefore);
+    report.elapsedMs += timer.elapsed();
+}
+
+bool Database::charger(const Progress &progress)
+{
+    if (!chargerTables(progress))
+        return false;
+    chargerMotsNomsCommentaires(progress);
+    AjoutBases({});
+    return true;
+}
+
+QList<TableCount> Database::tableCounts() const
+{
+    QList<TableCount> counts = base.tableCounts();
+    counts += {
+        {QStringLiteral("armorials (tsArmCodes)"), catalogue.tsArmCodes.size()},
+        {QStringLiteral("armorial volumes (tsArmVolCles)"), catalogue.tsArmVolCles.size()},
+        {QStringLiteral("countries"), paysRegions.nbPays()},
+        {QStringLiteral("regions"), paysRegions.nbRegions()},
+        {QStringLiteral("classes (tsClassesA)"), classes.tsClassesA.size()},
+        {QStringLiteral("class words (tsSousClassesA)"), classes.tsSousClassesA.size()},
+        {QStringLiteral("example drawings (tsDsImag)"), dessins.tsDsImag.size()},
+        {QStringLiteral("drawing words (tsDsM)"), dessins.tsDsM.size()},
+        {QStringLiteral("General Armorial regions (tsRN1)"), armorial.tsRN1.size()},
+        {QStringLiteral("General Armorial registers (ChargeN02)"),
+         qsizetype(armorial.ChargeN02.size())},
+        {QStringLiteral("General Armorial names (tsN4)"), armorial.tsN4.size()},
+        {QStringLiteral("General Armorial community paths (TabO01)"), armorial.TabO01.size()},
+        {QStringLiteral("General Armorial community members (TabO02)"), armorial.TabO02.size()},
+        {QStringLiteral("General Armorial class paths (TabL01)"), armorial.TabL01.size()},
+        {QStringLiteral("General Armorial class members (TabL02)"), armorial.TabL02.size()},
+    };
+    return counts;
+}
+
+QString Database::summary() const
+{
+    QString text;
+    for (const TableCount &count : tableCounts())
+        text += QStringLiteral("%1: %2\n").arg(count.table).arg(count.lines);
+    text += QStringLiteral("families declared by the catalogue (nbFamillesTotal): %1\n")
+                .arg(catalogue.nbFamillesTotal);
+    text += QStringLiteral("memory of the base tables: %1 MiB\n")
+                .arg(double(base.memoryUsage()) / (1024.0 * 1024.0), 0, 'f', 1);
+    text += QStringLiteral("load time: %1 ms\n").arg(report.elapsedMs);
+    text += QStringLiteral("lines skipped: %1, kept with missing fields: %2, failed fetches: %3\n")
+                .arg(report.skippedLines())
+                .arg(report.flaggedLines())
+                .arg(report.fetchFailures.size());
+    return text + report.toText();
+}
+
+} // namespace armorist::base

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "base/Base.h"
+#include "base/BlazonChunks.h"
+#include "base/Catalogue.h"
+#include "base/ClassLists.h"
+#include "base/DrawingExamples.h"
+#include "base/GeneralArmorial.h"
+#include "base/LoadReport.h"
+#include "base/PaysRegions.h"
+#include "text/TextTable.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace armorist::net {
+class Fetcher;
+}
+
+namespace armorist::base {
+
+// One step of the loading window: a row of the language table, and whether to show its text.
+using Progress = std::function<void(int row, bool showText)>;
+
+// Everything the program loads from the content server at start-up: the Base tables, the
+// catalogue, the countries and regions, the class lists, the drawing examples, the General
+// Armorial lists, and the blazon chunks that fill on first use. The main window owns it and
+// passes its parts down; after loading only the selection tables (tabArm*, the country-region
+// matrix, the class flags, the plate lists) and the chunks change.
+//
+// Loading follows the start-up order: chargerTables (fetch the twenty files, split, index),
+// then, after the family lists are shown, chargerMotsNomsCommentaires, then AjoutBases.
+// charger runs the three in a row.
+class Database
+{
+  public:
+    Database(net::Fetcher &fetcher, QString baseServeur);
+    Q_DISABLE_COPY_MOVE(Database)
+
+    // Fetches the twenty start-up files in their fixed order and builds every table from them,
+    // calling progress with the row of each step (259 after each base file, 263 after each
+    // drawing file, 262, 251 every 1000th line of a tagged file, 257, 258, 259). A file that
+    // cannot be fetched leaves its tables empty. Returns false, with report.error naming what
+    // is missing, when the family trigram index does not hold its 17576 records: nothing is
+    // built past that point. familiesLabel ends the armorial check-box labels (row 146).
+    bool chargerTables(const Progress &progress,
+                       const QString &familiesLabel = QStringLiteral(" familles)"));
+    // The name and comment words and their posting lists, then the word counts of the
+    // pickers. Does nothing when chargerTables stopped.
+    void chargerMotsNomsCommentaires(const Progress &progress);
+    // The General Armorial lists; advance(n) moves the loading bar on by n (20 in all).
+    void AjoutBases(const std::function<void(int)> &advance);
+    // The three above. False when loading stopped (see report).
+    bool charger(const Progress &progress = {});
+
+    // Number of lines of the main tables, for the command-line info.
+    QList<TableCount> tableCounts() const;
+    // Table counts, memory of the tables, load time and the load report, as text.
+    QString summary() const;
+
+    Base base;
+    Catalogue catalogue;
+    PaysRegions paysRegions;
+    ClassLists classes;
+    DrawingExamples dessins;
+    GeneralArmorial armorial;
+    BlazonChunks chunks;
+    LoadReport report;
+
+  private:
+    text::TextTable fetch(const QString &path);
+    void collectFailures(qsizetype from);
+
+    net::Fetcher &m_fetcher;
+    QString m_baseServeur;
+    bool m_stopped = false;
+    // Fetched with the other files, split after the family lists are shown.
+    text::TextTable m_arx111;
+    text::TextTable m_arx112;
+    text::TextTable m_arx114;
+    text::TextTable m_arx115;
+};
+
+} // namespace armorist::base
