@@ -1,10 +1,32 @@
 #pragma once
 
+#include "app/LanguageTable.h"
+
 #include <QMainWindow>
+
+#include <memory>
+
+class QStackedWidget;
+class QToolBar;
+
+namespace armorist::base {
+class Database;
+}
+namespace armorist::net {
+class Fetcher;
+struct Settings;
+} // namespace armorist::net
 
 namespace armorist::app {
 
-// The program's one main window.
+class AboutPage;
+class AssistantPage;
+class ListsPage;
+class WorksListPage;
+
+// TFP: the toolbar toolB over the page stack pcMOD, whose pages are switched only by the
+// toolbar and by the pages' own commands. It owns the loaded database and the interface
+// texts, runs the start-up and rewrites every text when the language changes.
 class MainWindow final : public QMainWindow
 {
     Q_OBJECT
@@ -12,6 +34,78 @@ class MainWindow final : public QMainWindow
 
   public:
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // FormCreate: the whole start-up, with the loading window, before the window is shown.
+    // False when it could not go to its end; a message then tells why once the event loop
+    // runs, and the window opens with what was built.
+    bool demarrer(const net::Settings &settings);
+
+    // Applies the current language's texts to every action and control (by name and tag).
+    void ChargerVariables();
+    // The language box changed: item 0 … 7.
+    void cbLGChange(int index);
+
+    const LanguageTable &langue() const { return m_langue; }
+    int etatShift() const { return m_etatShift; }
+    int etatCtrl() const { return m_etatCtrl; }
+    bool bPage2() const { return m_bPage2; }
+    const QString &dossierTravail() const { return m_dossierTravail; }
+    const QString &vversdis() const { return m_vversdis; }
+
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void creerBarreOutils();
+    void afficherPage(QWidget *page);
+    void ANEX_InfosMemoire();
+    void signalerEchecDemarrage();
+
+    // Toolbar commands.
+    void h_LG();
+    void h_CBL();
+    void h_LD();
+    void h_RAS();
+    void h_COMP();
+    void h_LDIM();
+    void h_LRC();
+    void h_DE();
+    void h_EXSEUL();
+    void h_DHZO();
+    void h_DHZP();
+    void h_LARM();
+    void h_GLO();
+    void h_Aide();
+    void h_LANG();
+    void h_APR();
+    void h_FQT();
+
+    LanguageTable m_langue;
+    std::unique_ptr<net::Fetcher> m_fetcher;
+    std::unique_ptr<base::Database> m_db;
+
+    QToolBar *m_toolB;
+    QStackedWidget *m_pcMOD;
+    ListsPage *m_ot_Listes;
+    WorksListPage *m_ot_Armor;
+    AssistantPage *m_ot_Assist;
+    QWidget *m_ot_Result;
+    QWidget *m_ot_RechDs;
+    AboutPage *m_ot_ApCL;
+    QWidget *m_ot_Dico;
+    QWidget *m_ot_Aide;
+    QWidget *m_ot_DZO;
+    QWidget *m_ot_DZP;
+
+    QString m_dossierTravail;
+    QString m_vversdis;
+    int m_etatShift = 1;
+    int m_etatCtrl = 1;
+    bool m_bPage2 = false;
+    bool m_premiereActivation = true;
 };
 
 } // namespace armorist::app

@@ -1,14 +1,29 @@
 #include "app/MainWindow.h"
+#include "net/Settings.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ARMORIST"));
     QApplication::setApplicationVersion(QStringLiteral(ARMORIST_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/armorist.png")));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Recherches sur armoriaux"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption base(
+        QStringLiteral("base"),
+        QStringLiteral("Address of the content server (http, https or file URL, or a folder)."),
+        QStringLiteral("url"));
+    parser.addOption(base);
+    parser.process(app);
 
     armorist::app::MainWindow window;
+    window.demarrer(armorist::net::Settings::load(parser.value(base)));
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QSplitter;
+
+namespace armorist::app {
+
+// ot_Listes: the left and right family lists side by side (pnLstGsupport, the splitter split3,
+// pnLstDsupport) and the panels that the toolbar shows over them: the simple search
+// (pnl_rchsim), the drawing examples (pnLstDess) and the picture of the searched arms
+// (pnLstImag). It keeps which lists are shown (modeListes) and lays them out.
+class ListsPage final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ListsPage)
+
+  public:
+    explicit ListsPage(QWidget *parent = nullptr);
+
+    int modeListes() const { return m_modeListes; }
+
+    // 1: the left list only, 2: both lists, 3: the right list only. The split in layout 2
+    // follows the main window's width: (width − 62) / 2 for the left panel.
+    void appliquerDisposition(int mode);
+    // h_LG and h_ECRD: layout 1, unless it is already the layout (a split set by hand stays).
+    void afficherGauche();
+
+    void basculerImage();           // h_LDIM
+    void basculerRechercheSimple(); // h_LRC
+    void basculerDessins();         // h_DE
+    // The shape zsh50 follows the drawing-example panel; the start-up hides it.
+    void inverserForme();
+
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+  private:
+    QWidget *creerCote(int coter);
+    void disposer();
+
+    QSplitter *m_split3;
+    QWidget *m_pnLstGsupport = nullptr;
+    QWidget *m_pnLstDsupport = nullptr;
+    QSplitter *m_split1 = nullptr;
+    QSplitter *m_split2 = nullptr;
+    QFrame *m_pnl_rchsim;
+    QFrame *m_pnLstDess;
+    QFrame *m_pnLstImag;
+    QFrame *m_zsh50;
+    int m_modeListes = 2;
+};
+
+} // namespace armorist::app
