@@ -1,0 +1,10 @@
+#include "search/Criteria.h"
+
+namespace armorist::search {
+
+bool estCritereTexte(Critere c)
+{
+    return c != Armoriaux && c != PaysRegions;
+}
+
+} // namespace armorist::search

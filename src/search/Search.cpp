@@ -1,0 +1,704 @@
+#include "search/Search.h"
+
+#include "base/Base.h"
+#include "base/Catalogue.h"
+#include "base/ClassLists.h"
+#include "base/PaysRegions.h"
+#include "search/Analysers.h"
+#include "search/CodedTests.h"
+#include "search/Messages.h"
+
+#include <algorithm>
+
+namespace armorist::search {
+
+namespace {
+
+// Below this many families a word is searched through its postings; from it on, by a pass over
+// the coded blazons.
+constexpr int seuilMotRare = 25000;
+// Start of the search for the smallest count.
+constexpr int minimumInitial = 1000000;
+// An OR group of this many words was cut (the size of a group in the original tables).
+constexpr qsizetype maxMotsGroupe = 1000;
+
+bool nonVide(const QString &texte)
+{
+    return !texte.trimmed().isEmpty();
+}
+
+std::optional<int> lireCompte(QStringView texte)
+{
+    bool ok = false;
+    const int n = texte.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+std::optional<int> compte(const base::IndexedTable &codes, const text::TextTable &comptes,
+                          QStringView code)
+{
+    const qsizetype i = codes.IndexOf(code);
+    return i < 0 ? std::nullopt : lireCompte(comptes.value(i));
+}
+
+std::optional<QStringView> postingsDe(const base::IndexedTable &codes,
+                                      const text::TextTable &postings, QStringView code)
+{
+    const qsizetype i = codes.IndexOf(code);
+    return i < 0 ? std::nullopt : std::optional<QStringView>(postings.value(i));
+}
+
+// Union of many sets at once: concatenated, sorted, deduplicated.
+FamilySet reunion(std::vector<int> &&familles)
+{
+    std::sort(familles.begin(), familles.end());
+    familles.erase(std::unique(familles.begin(), familles.end()), familles.end());
+    return std::move(familles);
+}
+
+bool contientCode(QStringView texte, const std::vector<std::uint32_t> &codes)
+{
+    const qsizetype n = texte.size() / 2;
+    for (qsizetype i = 0; i < n; ++i) {
+        const std::uint32_t c = codeCompact(texte.mid(2 * i, 2));
+        if (std::find(codes.begin(), codes.end(), c) != codes.end())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Search::Search(const base::Base &base, const base::Catalogue &catalogue,
+               const base::PaysRegions &paysRegions, const base::ClassLists &classes)
+    : m_base(base), m_catalogue(catalogue), m_paysRegions(paysRegions), m_classes(classes)
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+// The search
+
+void Search::RH_TRAITER(const ProgressCallback &progress)
+{
+    xhmd = QDateTime::currentDateTime();
+    bTropJokers = false;
+    Candidats.clear();
+    LignesResultat.clear();
+    NbFamillesTrouvees = 0;
+    m_bCandidats = false;
+    m_nbClassesAjout = 0;
+    m_dansPays.clear();
+
+    const bool filtre = criteres.actif(Armoriaux) || criteres.actif(PaysRegions);
+    const FamilySet autorisees = filtre ? famillesAutorisees() : FamilySet();
+
+    if (memeMotDeuxZones()) {
+        messages.append(message::memeMotDeuxZones);
+        publier();
+        return;
+    }
+
+    if (appliquerCriteres(progress) == Suite::Filtrer) {
+        if (bAvecTexte) {
+            // A filter that lets no family through leaves none: an empty selection is a
+            // selection too.
+            if (filtre)
+                Candidats = IntersecterListes(Candidats, autorisees);
+        } else {
+            Candidats = FusionNumeros(Candidats, autorisees, ModeFusion::Union);
+        }
+    }
+    publier();
+}
+
+bool Search::memeMotDeuxZones() const
+{
+    if (!criteres.actif(MotsBlason) || !criteres.actif(MotsExclus) ||
+        !nonVide(criteres.texte(MotsBlason)) || !nonVide(criteres.texte(MotsExclus)))
+        return false;
+    const AnalyseBlason ajout =
+        RH_ANAL_MOTS(criteres.texte(MotsBlason), m_base, criteres.sansEmaux);
+    const AnalyseBlason exclus =
+        RH_ANAL_MOTS(criteres.texte(MotsExclus), m_base, criteres.sansEmaux);
+    for (const MotCode &a : ajout.analyse.vsMC) {
+        for (const MotCode &e : exclus.analyse.vsMC) {
+            if (a.mot == e.mot)
+                return true;
+        }
+    }
+    return false;
+}
+
+Search::Suite Search::appliquerCriteres(const ProgressCallback &progress)
+{
+    const auto applicable = [this](Critere c) {
+        return criteres.actif(c) && nonVide(criteres.texte(c));
+    };
+    // Each criterion narrows the candidates; one that finds nothing ends the search.
+    const auto retenir = [this](const FamilySet &R) {
+        if (R.empty()) {
+            Candidats.clear();
+            return false;
+        }
+        Candidats = m_bCandidats ? IntersecterListes(R, Candidats) : R;
+        m_bCandidats = true;
+        return true;
+    };
+
+    if (applicable(ClassesAjout) && !retenir(classesAjout()))
+        return Suite::Publier;
+    if (applicable(Cimier) && !retenir(cimierOuSupports(Cimier)))
+        return Suite::Publier;
+    if (applicable(Devises) && !retenir(indexMots(Devises, progress)))
+        return Suite::Publier;
+    if (applicable(Supports) && !retenir(cimierOuSupports(Supports)))
+        return Suite::Publier;
+    if (applicable(Noms) && !retenir(indexMots(Noms, progress)))
+        return Suite::Publier;
+    if (applicable(Commentaires) && !retenir(indexMots(Commentaires, progress)))
+        return Suite::Publier;
+    if (applicable(MotsBlason) && !retenir(motsBlason(progress)))
+        return Suite::Publier;
+
+    if (applicable(MotsExclus) && (!Candidats.empty() || !m_bCandidats)) {
+        const AnalyseBlason exclus =
+            RH_ANAL_MOTS(criteres.texte(MotsExclus), m_base, criteres.sansEmaux);
+        AppliquerExclusions(exclus.analyse, progress);
+        if (Candidats.empty())
+            return Suite::Publier;
+        m_bCandidats = true;
+    }
+
+    if (applicable(ClassesExclues) && (!Candidats.empty() || !m_bCandidats)) {
+        const std::vector<ClasseCritere> classes =
+            RH_ANAL_ClasAjEx(criteres.texte(ClassesExclues), m_classes.tsClassesE);
+        std::vector<int> exclues;
+        for (const ClasseCritere &classe : classes) {
+            const FamilySet f = FamillesDeClasse(classe.numero, m_classes.tsSousClassesE);
+            exclues.insert(exclues.end(), f.begin(), f.end());
+        }
+        // No family to exclude: the candidates found so far stand.
+        if (!exclues.empty()) {
+            ExclureClasses(reunion(std::move(exclues)));
+            m_bCandidats = true;
+        }
+    }
+    return Suite::Filtrer;
+}
+
+void Search::publier()
+{
+    const std::vector<int> &rangs = rangsArmoriaux();
+    std::erase_if(Candidats, [&rangs](int f) {
+        return f < 0 || std::size_t(f) >= rangs.size() || rangs[std::size_t(f)] < 0;
+    });
+    NbFamillesTrouvees = int(Candidats.size());
+    LignesResultat.reserve(NbFamillesTrouvees);
+    for (int f : Candidats)
+        LignesResultat.append(m_base.tsFamNom.value(f).toString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Allowed families: armorials (criterion 1) and countries (criterion 7)
+
+const std::vector<int> &Search::rangsArmoriaux()
+{
+    if (m_rangs.size() != std::size_t(std::max(0, m_base.nbFamilles))) {
+        m_rangs.assign(std::size_t(std::max(0, m_base.nbFamilles)), -1);
+        // Families of one armorial follow each other: look a code up once per run.
+        QStringView code;
+        int rang = -1;
+        for (int f = 0; f < m_base.nbFamilles; ++f) {
+            const QStringView ref = m_base.tsFamRef.value(f).left(2);
+            if (ref != code) {
+                code = ref;
+                rang = int(m_catalogue.rang(ref));
+            }
+            m_rangs[std::size_t(f)] = rang;
+        }
+    }
+    return m_rangs;
+}
+
+bool Search::FamilleDansPays(int famille)
+{
+    const QStringView pays = m_base.tsFamPays.value(famille);
+    const auto memo = m_dansPays.constFind(pays);
+    if (memo != m_dansPays.constEnd())
+        return *memo;
+    const bool dedans = m_paysRegions.FamilleDansPays(pays);
+    m_dansPays.insert(pays, dedans);
+    return dedans;
+}
+
+FamilySet Search::famillesAutorisees()
+{
+    FamilySet autorisees;
+    autorisees.reserve(std::size_t(std::max(0, m_base.nbFamilles)));
+    const std::vector<int> &rangs = rangsArmoriaux();
+    const base::SelectionTable &tabArmR = m_catalogue.tabArmR;
+    const bool parArmoriaux = criteres.actif(Armoriaux);
+    const bool parPays = criteres.actif(PaysRegions);
+    for (int f = 0; f < m_base.nbFamilles; ++f) {
+        if (parArmoriaux) {
+            // A family of an armorial that the catalogue lacks stays here.
+            const int r = rangs[std::size_t(f)];
+            if (r >= 0 && std::size_t(r) < tabArmR.size() && tabArmR[std::size_t(r)][5] == u"P")
+                continue;
+        }
+        if (parPays && !FamilleDansPays(f))
+            continue;
+        autorisees.push_back(f);
+    }
+    return autorisees;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Blazon words
+
+std::optional<int> Search::compteBlason(QStringView code) const
+{
+    if (m_base.tsPxCodes.IndexOf(code) >= 0)
+        return compte(m_base.tsPxCodes, m_base.tsPxListe, code);
+    return compte(m_base.tsRhCodes, m_base.tsRhListe, code);
+}
+
+std::optional<QStringView> Search::postingsBlason(QStringView code) const
+{
+    if (const auto px = postingsDe(m_base.tsPxCodes, m_base.tsPxPostings, code))
+        return px;
+    return postingsDe(m_base.tsRhCodes, m_base.tsRhPostings, code);
+}
+
+TestsCodes Search::testsBlason(const std::vector<MotCode> &ajout,
+                               const std::vector<MotCode> &exclus) const
+{
+    TestsCodes::Parametres p;
+    p.motsAjout = ajout;
+    p.motsExclus = exclus;
+    for (const GroupeAssocie &groupe : m_analyseBlason.GroupesAssocies)
+        p.groupesAssocies.append(groupe.codes);
+    p.NbMotsCodes = m_analyseBlason.NbMotsCodes;
+    p.nbClassesAjout = m_nbClassesAjout;
+    p.codesEmaux = QStringList(m_base.CodesEmaux.begin(), m_base.CodesEmaux.end());
+    p.sansEmaux = criteres.sansEmaux;
+    return TestsCodes(p);
+}
+
+FamilySet Search::motsBlason(const ProgressCallback &progress)
+{
+    m_analyseBlason = RH_ANAL_MOTS(criteres.texte(MotsBlason), m_base, criteres.sansEmaux);
+    const Tanaly &analyse = m_analyseBlason.analyse;
+    FamilySet R;
+    if (analyse.cc() >= 0) {
+        int minimum = minimumInitial;
+        QString motRare;
+        for (const MotCode &ligne : analyse.vsMC) {
+            const std::optional<int> n = compteBlason(ligne.code);
+            if (!n)
+                return {};
+            if (*n < minimum) {
+                minimum = *n;
+                motRare = ligne.code;
+            }
+        }
+        TestsCodes tests = testsBlason(analyse.vsMC, {});
+        R = minimum < seuilMotRare ? ChercherParMotRare(motRare, tests)
+                                   : ChercherParBalayage(tests, progress);
+        if (R.empty())
+            return R;
+    }
+    if (analyse.co > 0)
+        TraiterGroupesOU(R, analyse, progress);
+    return R;
+}
+
+FamilySet Search::ChercherParMotRare(QStringView motRare, TestsCodes &tests) const
+{
+    FamilySet R;
+    const std::optional<QStringView> postings = postingsBlason(motRare);
+    if (!postings)
+        return R;
+    for (int f : familiesOfPostings(*postings)) {
+        const QStringView blason = m_base.ToRHnc_codes.value(f);
+        if (!blason.isEmpty() &&
+            (criteres.stricte ? tests.BlasonStrict(blason) : tests.BlasonConvient(blason)))
+            R.push_back(f);
+    }
+    return R;
+}
+
+FamilySet Search::ChercherParBalayage(TestsCodes &tests, const ProgressCallback &progress) const
+{
+    FamilySet R;
+    const auto tester = [&](int f) {
+        const QStringView blason = m_base.ToRHnc_codes.value(f);
+        if (!blason.isEmpty() &&
+            (criteres.stricte ? tests.BlasonStrict(blason) : tests.BlasonConvient(blason)))
+            R.push_back(f);
+    };
+    if (!Candidats.empty()) {
+        ProgressReporter avance(progress, int(Candidats.size()));
+        for (std::size_t i = 0; i < Candidats.size(); ++i) {
+            avance.step(int(i));
+            tester(Candidats[i]);
+        }
+    } else {
+        const int n = int(m_base.ToRHnc_codes.size());
+        ProgressReporter avance(progress, n);
+        for (int f = 0; f < n; ++f) {
+            avance.step(f);
+            tester(f);
+        }
+    }
+    return R;
+}
+
+void Search::TraiterGroupesOU(FamilySet &R, const Tanaly &analyse,
+                              const ProgressCallback &progress) const
+{
+    static const GroupeOU groupeVide;
+    FamilySet courant;
+    for (int g = 0; g < analyse.co; ++g) {
+        const GroupeOU &groupe = std::size_t(g) < analyse.OUm.size() ? analyse.OUm[g] : groupeVide;
+        // A word that no blazon uses counts no family.
+        int maximum = 0;
+        for (const MotGroupe &mot : groupe)
+            maximum = std::max(maximum, compteBlason(mot.code).value_or(0));
+        const FamilySet ensemble = maximum < seuilMotRare ? FamillesDuGroupe(groupe)
+                                                          : FamillesParBalayage(groupe, progress);
+        courant = g == 0 ? ensemble : IntersecterListes(ensemble, courant);
+        if (courant.empty())
+            break;
+    }
+    if (courant.empty())
+        R.clear();
+    else if (R.empty())
+        R = std::move(courant);
+    else
+        R = IntersecterListes(courant, R);
+}
+
+FamilySet Search::FamillesDuGroupe(const GroupeOU &groupe) const
+{
+    std::vector<int> familles;
+    for (const MotGroupe &mot : groupe) {
+        if (const std::optional<QStringView> postings = postingsBlason(mot.code)) {
+            const FamilySet f = familiesOfPostings(*postings);
+            familles.insert(familles.end(), f.begin(), f.end());
+        }
+    }
+    return reunion(std::move(familles));
+}
+
+FamilySet Search::FamillesParBalayage(const GroupeOU &groupe,
+                                      const ProgressCallback &progress) const
+{
+    std::vector<std::uint32_t> codes;
+    for (const MotGroupe &mot : groupe)
+        codes.push_back(codeCompact(mot.code));
+    FamilySet R;
+    const int n = int(m_base.ToRHnc_codes.size());
+    ProgressReporter avance(progress, n);
+    for (int f = 0; f < n; ++f) {
+        avance.step(f);
+        const QStringView blason = m_base.ToRHnc_codes.at(f);
+        if (!blason.isEmpty() && contientCode(blason, codes))
+            R.push_back(f);
+    }
+    return R;
+}
+
+void Search::AppliquerExclusions(const Tanaly &exclus, const ProgressCallback &progress)
+{
+    const TestsCodes tests = testsBlason({}, exclus.vsMC);
+    if (!Candidats.empty()) {
+        // A family without a coded blazon cannot be shown to hold an excluded word: it stays.
+        std::erase_if(Candidats, [&](int f) {
+            const QStringView blason = m_base.ToRHnc_codes.value(f);
+            return !blason.isEmpty() && !tests.BlasonSansExclus(blason);
+        });
+        return;
+    }
+    const int n = int(m_base.ToRHnc_codes.size());
+    ProgressReporter avance(progress, n);
+    for (int f = 0; f < n; ++f) {
+        avance.step(f);
+        const QStringView blason = m_base.ToRHnc_codes.at(f);
+        if (!blason.isEmpty() && tests.BlasonSansExclus(blason))
+            Candidats.push_back(f);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Classes
+
+FamilySet Search::FamillesDeClasse(const QString &numero, const QStringList &sousClasses) const
+{
+    // Word line: class (1-2), word number (3-5), code (6-7), chosen flag (8), label.
+    std::vector<int> familles;
+    for (const QString &ligne : sousClasses) {
+        if (ligne.size() < 8 || QStringView(ligne).left(2) != numero || ligne[7] != u'1')
+            continue;
+        // A ticked word that no blazon uses adds no family.
+        if (const std::optional<QStringView> postings =
+                postingsBlason(QStringView(ligne).mid(5, 2))) {
+            const FamilySet f = familiesOfPostings(*postings);
+            familles.insert(familles.end(), f.begin(), f.end());
+        }
+    }
+    return reunion(std::move(familles));
+}
+
+FamilySet Search::classesAjout()
+{
+    const std::vector<ClasseCritere> classes =
+        RH_ANAL_ClasAjEx(criteres.texte(ClassesAjout), m_classes.tsClassesA);
+    if (classes.empty())
+        return {};
+    m_nbClassesAjout = int(classes.size());
+    FamilySet R = FamillesDeClasse(classes.front().numero, m_classes.tsSousClassesA);
+    for (std::size_t i = 1; i < classes.size(); ++i) {
+        R = FusionNumeros(R, FamillesDeClasse(classes[i].numero, m_classes.tsSousClassesA),
+                          ModeFusion::Intersection);
+    }
+    return R;
+}
+
+void Search::ExclureClasses(const FamilySet &exclues)
+{
+    if (m_bCandidats) {
+        Candidats = differenceListes(Candidats, exclues);
+        return;
+    }
+    FamilySet toutes(std::size_t(std::max(0, m_base.nbFamilles)));
+    for (std::size_t f = 0; f < toutes.size(); ++f)
+        toutes[f] = int(f);
+    Candidats = differenceListes(toutes, exclues);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Crest and supporters
+
+FamilySet Search::cimierOuSupports(Critere critere)
+{
+    const bool cimier = critere == Cimier;
+    const base::IndexedTable &mots = cimier ? m_base.tsCimMots : m_base.tsSupMots;
+    const base::IndexedTable &codes = cimier ? m_base.tsCimCodes : m_base.tsSupCodes;
+    const text::TextTable &comptes = cimier ? m_base.tsCimListe : m_base.tsSupListe;
+
+    const Tanaly analyse = RH_ANAL_CimSup(criteres.texte(critere), Lexique{mots, codes}, m_base);
+    if (analyse.cc() < 0 && analyse.co == 0)
+        return {};
+    std::optional<QString> motRare;
+    int minimum = minimumInitial;
+    for (const MotCode &ligne : analyse.vsMC) {
+        const std::optional<int> n = compte(codes, comptes, ligne.code);
+        if (!n)
+            return {};
+        if (*n < minimum) {
+            minimum = *n;
+            motRare = ligne.code;
+        }
+    }
+    return cimier ? ChercherCimSup(analyse, motRare, m_base.tsCimPostCodes, m_base.tsCimPostings,
+                                   m_base.tsFamCimier)
+                  : ChercherCimSup(analyse, motRare, m_base.tsSupPostCodes, m_base.tsSupPostings,
+                                   m_base.tsFamSupports);
+}
+
+FamilySet Search::ChercherCimSup(const Tanaly &analyse, std::optional<QString> motRare,
+                                 const base::IndexedTable &postCodes,
+                                 const text::TextTable &postings,
+                                 const text::TextTable &textesCodes) const
+{
+    TestsCodes::Parametres p;
+    p.motsAjout = analyse.vsMC;
+    const TestsCodes tests(p);
+
+    FamilySet courant;
+    const bool amorce = motRare.has_value();
+    if (amorce) {
+        // The rarest word is required: with no family of its own, nothing is found.
+        const std::optional<QStringView> liste = postingsDe(postCodes, postings, *motRare);
+        if (!liste)
+            return {};
+        const FamilySet familles = familiesOfPostings(*liste);
+        if (familles.empty())
+            return {};
+        for (int f : familles) {
+            const QStringView codes = textesCodes.value(f);
+            if (!codes.isEmpty() && tests.CodesContiennent(codes))
+                courant.push_back(f);
+        }
+        if (courant.empty())
+            return {};
+    }
+    static const GroupeOU groupeVide;
+    for (int g = 0; g < analyse.co; ++g) {
+        const GroupeOU &groupe = std::size_t(g) < analyse.OUm.size() ? analyse.OUm[g] : groupeVide;
+        std::vector<int> familles;
+        for (const MotGroupe &mot : groupe) {
+            if (const std::optional<QStringView> liste =
+                    postingsDe(postCodes, postings, mot.code)) {
+                const FamilySet f = familiesOfPostings(*liste);
+                familles.insert(familles.end(), f.begin(), f.end());
+            }
+        }
+        const FamilySet ensemble = reunion(std::move(familles));
+        courant = (g == 0 && !amorce) ? ensemble : IntersecterListes(ensemble, courant);
+        if (courant.empty())
+            break;
+    }
+    return courant;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mottos, names, comments
+
+FamilySet Search::indexMots(Critere critere, const ProgressCallback &progress)
+{
+    const base::Base &b = m_base;
+    const text::TextTable &liste = critere == Devises ? b.tsDevMots.lines()
+                                   : critere == Noms  ? b.tsNomMots.lines()
+                                                      : b.tsComMotsMaj;
+    // Comments are searched in capitals; the lookup ignores letter case, so the word list
+    // finds the same line as its capital copy.
+    const base::IndexedTable &mots = critere == Devises ? b.tsDevMots
+                                     : critere == Noms  ? b.tsNomMots
+                                                        : b.tsComMots;
+    const base::IndexedTable &codes = critere == Devises ? b.tsDevCodes
+                                      : critere == Noms  ? b.tsNomCodes
+                                                         : b.tsComCodes;
+    const base::IndexedTable &postCodes = critere == Devises ? b.tsDevPostCodes
+                                          : critere == Noms  ? b.tsNomPostCodes
+                                                             : b.tsComPostCodes;
+    const text::TextTable &postings = critere == Devises ? b.tsDevPostings
+                                      : critere == Noms  ? b.tsNomPostings
+                                                         : b.tsComPostings;
+
+    const AnalyseIndex analyse =
+        RH_ANAL_DevNomCom(criteres.texte(critere), liste, Lexique{mots, codes}, progress);
+    bTropJokers = bTropJokers || analyse.tropJokers;
+    if (analyse.codesMots.isEmpty() && analyse.ounb() == 0)
+        return {};
+    return ChercherParIndex(analyse, postCodes, postings);
+}
+
+FamilySet Search::ChercherParIndex(const AnalyseIndex &analyse, const base::IndexedTable &postCodes,
+                                   const text::TextTable &postings)
+{
+    FamilySet courant;
+    bool trouve = false;
+    for (qsizetype i = 0; i < analyse.codesMots.size(); ++i) {
+        const std::optional<QStringView> liste =
+            postingsDe(postCodes, postings, analyse.codesMots[i]);
+        if (!liste)
+            continue;
+        // Only the first word seeds the set: when it has no postings, the set stays empty.
+        courant = i == 0 ? familiesOfPostings(*liste)
+                         : IntersecterListes(courant, familiesOfPostings(*liste));
+        trouve = true;
+    }
+    if (trouve && courant.empty())
+        return courant;
+    for (std::size_t g = 0; g < analyse.groupes.size(); ++g) {
+        const GroupeOU &groupe = analyse.groupes[g];
+        if (qsizetype(groupe.size()) >= maxMotsGroupe)
+            bTropJokers = true;
+        std::vector<int> familles;
+        for (const MotGroupe &mot : groupe) {
+            if (const std::optional<QStringView> liste =
+                    postingsDe(postCodes, postings, mot.code)) {
+                const FamilySet f = familiesOfPostings(*liste);
+                familles.insert(familles.end(), f.begin(), f.end());
+            }
+        }
+        const FamilySet ensemble = reunion(std::move(familles));
+        courant = (g == 0 && !trouve) ? ensemble : IntersecterListes(ensemble, courant);
+        if (courant.empty())
+            break;
+    }
+    return courant;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Validation and simple search
+
+QString Search::resumeCriteres(const Criteres &criteres)
+{
+    const auto piece = [&criteres](Critere c, const QString &avant, const QString &apres) {
+        const QString &t = criteres.texte(c);
+        return criteres.actif(c) && !t.isEmpty() ? avant + t + apres : QString();
+    };
+    const QStringList pieces{
+        criteres.actif(MotsBlason) ? criteres.texte(MotsBlason) : QString(),
+        criteres.actif(ClassesAjout) ? criteres.texte(ClassesAjout) : QString(),
+        piece(Cimier, QStringLiteral("( "), QStringLiteral(" )")),
+        piece(Supports, QStringLiteral("{ "), QStringLiteral(" }")),
+        piece(Devises, QStringLiteral("[ "), QStringLiteral(" ]")),
+        criteres.actif(PaysRegions) ? QStringLiteral("[pays-région]") : QString(),
+        piece(Noms, QStringLiteral("(N) "), QStringLiteral(" /(N)")),
+        piece(Commentaires, QStringLiteral("(C) "), QStringLiteral(" /(C)")),
+        piece(MotsExclus, QStringLiteral("\\ "), QStringLiteral(" /")),
+        piece(ClassesExclues, QStringLiteral("\\"), QStringLiteral("/")),
+    };
+    QString resume = pieces.join(u' ');
+    while (resume.contains(QLatin1String("  ")))
+        resume.replace(QLatin1String("  "), QLatin1String(" "));
+    if (resume.startsWith(u' '))
+        resume.remove(0, 1);
+    return resume;
+}
+
+bool Search::d_Recherche_Valider(base::PaysRegions &paysRegions, const ProgressCallback &progress)
+{
+    messages.clear();
+    if (paysRegions.Valider_PaysRegions())
+        messages.append(message::tousPaysSelectionnes);
+
+    int nbTextes = 0;
+    for (int c = 1; c <= nbCriteres; ++c) {
+        if (estCritereTexte(Critere(c)) && criteres.actif(Critere(c)))
+            ++nbTextes;
+    }
+    const QString resumeSaisi = resumeCriteres(criteres);
+    bAvecTexte = false;
+    const bool filtre = criteres.actif(Armoriaux) || criteres.actif(PaysRegions);
+    if (filtre && nbTextes == 0) {
+        messages.append(message::paysArmoriauxSeuls);
+        return false;
+    }
+    if (!filtre && nbTextes == 0)
+        return false;
+
+    bAvecTexte = nbTextes > 0;
+    resume = resumeSaisi;
+    RH_TRAITER(progress);
+    if (NbFamillesTrouvees > 0) {
+        if (bTropJokers)
+            messages.append(message::tropJokers);
+    } else {
+        messages.append(message::aucunBlason);
+    }
+    return true;
+}
+
+void Search::h_btDirect(const QString &texte, const ProgressCallback &progress)
+{
+    messages.clear();
+    for (int c = 1; c <= nbCriteres; ++c) {
+        criteres.setActif(Critere(c), c == MotsBlason);
+        criteres.setTexte(Critere(c), c == MotsBlason ? texte : QString());
+    }
+    resume = texte;
+    RH_TRAITER(progress);
+    if (NbFamillesTrouvees > 0) {
+        if (bTropJokers)
+            messages.append(message::tropJokers);
+    } else {
+        messages.append(message::aucunBlason);
+    }
+}
+
+} // namespace armorist::search

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "search/Analysis.h"
+#include "search/Criteria.h"
+#include "search/FamilySets.h"
+#include "search/Progress.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+namespace armorist::base {
+struct Base;
+class Catalogue;
+class ClassLists;
+class IndexedTable;
+class PaysRegions;
+} // namespace armorist::base
+
+namespace armorist::text {
+class TextTable;
+}
+
+namespace armorist::search {
+
+class TestsCodes;
+
+// One search: its criteria, the running state while it runs, and its results. The tables are
+// only read; the selections (tabArmR, the country-region matrix, the class flags) are read as
+// they stand when the search runs.
+//
+//   Search search(db.base, db.catalogue, db.paysRegions, db.classes);
+//   search.criteres.setActif(MotsBlason, true);
+//   search.criteres.setTexte(MotsBlason, "d'azur au lion d'or");
+//   search.d_Recherche_Valider(db.paysRegions);
+//   for (int f : search.Candidats) ...
+class Search
+{
+  public:
+    Search(const base::Base &base, const base::Catalogue &catalogue,
+           const base::PaysRegions &paysRegions, const base::ClassLists &classes);
+
+    Criteres criteres;
+    // At least one text criterion is active (set by the validation).
+    bool bAvecTexte = false;
+    // The one-line summary of the criteria of the last search (memo_TsCri, memo_ResN).
+    QString resume;
+
+    // Results: the families found, ascending; their name lines, same order; their number.
+    FamilySet Candidats;
+    QStringList LignesResultat;
+    int NbFamillesTrouvees = 0;
+    // A wildcard or an OR group reached 1000 words; only those were used.
+    bool bTropJokers = false;
+    // When the last search started.
+    QDateTime xhmd;
+    // What to tell the user after the last validation or simple search, in order: rows of the
+    // language table, or message::tropJokers.
+    QList<int> messages;
+
+    // The search itself, on the criteria set as it stands.
+    void RH_TRAITER(const ProgressCallback &progress = {});
+
+    // The assistant's "Valider la recherche": validates the countries (row 138 when none is
+    // ticked), refuses armorials or countries alone (row 166), writes the summary, runs the
+    // search and reports an empty result (row 142). False when nothing ran.
+    bool d_Recherche_Valider(base::PaysRegions &paysRegions, const ProgressCallback &progress = {});
+
+    // The one-box simple search: the text as blazon words, every other criterion off.
+    void h_btDirect(const QString &texte, const ProgressCallback &progress = {});
+
+    // The summary of the checked criteria, pieces in a fixed order.
+    // Blazon words "lion", countries checked -> "lion [pays-région]".
+    static QString resumeCriteres(const Criteres &criteres);
+
+    // The state that the last analysis left, for the interface (picture of the searched arms).
+    const AnalyseBlason &derniereAnalyseBlason() const { return m_analyseBlason; }
+
+  private:
+    enum class Suite
+    {
+        Filtrer, // go on with the armorial and country filter
+        Publier, // nothing found: publish at once
+    };
+
+    // Family-set searches of the criteria.
+    FamilySet classesAjout();
+    FamilySet cimierOuSupports(Critere critere);
+    FamilySet indexMots(Critere critere, const ProgressCallback &progress);
+    FamilySet motsBlason(const ProgressCallback &progress);
+    Suite appliquerCriteres(const ProgressCallback &progress);
+    bool memeMotDeuxZones() const;
+
+    FamilySet ChercherParMotRare(QStringView motRare, TestsCodes &tests) const;
+    FamilySet ChercherParBalayage(TestsCodes &tests, const ProgressCallback &progress) const;
+    void TraiterGroupesOU(FamilySet &R, const Tanaly &analyse,
+                          const ProgressCallback &progress) const;
+    FamilySet FamillesDuGroupe(const GroupeOU &groupe) const;
+    FamilySet FamillesParBalayage(const GroupeOU &groupe, const ProgressCallback &progress) const;
+    FamilySet ChercherParIndex(const AnalyseIndex &analyse, const base::IndexedTable &postCodes,
+                               const text::TextTable &postings);
+    FamilySet ChercherCimSup(const Tanaly &analyse, std::optional<QString> motRare,
+                             const base::IndexedTable &postCodes, const text::TextTable &postings,
+                             const text::TextTable &textesCodes) const;
+    void AppliquerExclusions(const Tanaly &exclus, const ProgressCallback &progress);
+    FamilySet FamillesDeClasse(const QString &numero, const QStringList &sousClasses) const;
+    void ExclureClasses(const FamilySet &exclues);
+    bool FamilleDansPays(int famille);
+    FamilySet famillesAutorisees();
+    void publier();
+
+    TestsCodes testsBlason(const std::vector<MotCode> &ajout,
+                           const std::vector<MotCode> &exclus) const;
+    // The count of a blazon word's families (PX, then RH); nullopt when neither list has it.
+    std::optional<int> compteBlason(QStringView code) const;
+    // Its posting list; nullopt when neither list has it.
+    std::optional<QStringView> postingsBlason(QStringView code) const;
+    // Catalogue rank of each family's armorial (-1: not in the catalogue), built once.
+    const std::vector<int> &rangsArmoriaux();
+
+    const base::Base &m_base;
+    const base::Catalogue &m_catalogue;
+    const base::PaysRegions &m_paysRegions;
+    const base::ClassLists &m_classes;
+
+    bool m_bCandidats = false;
+    int m_nbClassesAjout = 0;
+    AnalyseBlason m_analyseBlason;
+    std::vector<int> m_rangs;
+    // FamilleDansPays of each distinct tsFamPays line during one search.
+    QHash<QStringView, bool> m_dansPays;
+};
+
+} // namespace armorist::search
