@@ -1,3 +1,4 @@
+#include "cli/Commands.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -5,30 +6,10 @@
 
 #include <cstdio>
 
-namespace {
-
-constexpr int exitUsage = 2;
-
-QString usage()
-{
-    return QStringLiteral(
-        "Usage: armorist-cli [--base URL] COMMAND [options]\n"
-        "\n"
-        "Searches the armorial database of the content server from the command line.\n"
-        "\n"
-        "Options:\n"
-        "  --base URL   content root (http, https or file URL ending with \"/\");\n"
-        "               the program's files are read below URL/integral/armorist/\n"
-        "  -h, --help   show this help\n"
-        "\n"
-        "Commands:\n"
-        "  info         load the database and print the size of its tables\n");
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
+    using namespace armorist::cli;
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("armorist-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ARMORIST_VERSION));
@@ -36,6 +17,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
 
+    // Options before the command are the program's; the rest belongs to the command.
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption baseOption(QStringLiteral("base"), QString(), QStringLiteral("URL"));
@@ -48,13 +30,12 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(helpOption)) {
         out << usage();
-        return 0;
+        return exitOk;
     }
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty()) {
         err << usage();
         return exitUsage;
     }
-    err << "armorist-cli: unknown command \"" << arguments.first() << "\"\n\n" << usage();
-    return exitUsage;
+    return executer(arguments, parser.value(baseOption), out, err);
 }

@@ -1,0 +1,201 @@
+#include "SearchContent.h"
+
+#include "app/LanguageTable.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+struct Resultat
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class CliTest : public ::testing::Test
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new QTemporaryDir;
+        armorist::testing::SearchContent::make().writeTo(s_dir->path());
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    static Resultat cli(const QStringList &arguments, bool withBase = true)
+    {
+        QProcess process;
+        process.start(QStringLiteral(ARMORIST_CLI),
+                      (withBase ? QStringList{u"--base"_qs, root()} : QStringList()) + arguments);
+        process.waitForFinished(60000);
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    static QString root() { return QUrl::fromLocalFile(s_dir->path()).toString() + u'/'; }
+
+    static QString row(int n) { return armorist::app::LanguageTable().text(n); }
+
+    static QTemporaryDir *s_dir;
+};
+
+QTemporaryDir *CliTest::s_dir = nullptr;
+
+} // namespace
+
+TEST_F(CliTest, SearchesPrintNumbersAndNames)
+{
+    const struct
+    {
+        QStringList arguments;
+        QString out;
+    } cases[] = {
+        {{u"search"_qs, u"--blazon"_qs, u"d'azur au lion d'or"_qs},
+         u"000000\tAUBERT\n000004\tDUPONT\n"_qs},
+        {{u"search"_qs, u"--blazon"_qs, u"d'azur au lion d'or"_qs, u"--strict"_qs},
+         u"000000\tAUBERT\n"_qs},
+        {{u"search"_qs, u"--blazon"_qs, u"lion d'or"_qs, u"--strict"_qs, u"--ignore-tinctures"_qs},
+         u"000000\tAUBERT\n000012\tPETIT\n000013\tROBERT\n"_qs},
+        {{u"search"_qs, u"--blazon"_qs, u"lion"_qs, u"--exclude"_qs, u"croix"_qs},
+         u"000000\tAUBERT\n000012\tPETIT\n000013\tROBERT\n"_qs},
+        {{u"search"_qs, u"--crest"_qs, u"griffon (licorne)"_qs}, u"000003\tCARON\n"_qs},
+        {{u"search"_qs, u"--supporters"_qs, u"licorne"_qs}, u"000000\tAUBERT\n000005\tDURAND\n"_qs},
+        {{u"search"_qs, u"--motto"_qs, u"VIRTUT*"_qs}, u"000000\tAUBERT\n000005\tDURAND\n"_qs},
+        {{u"search"_qs, u"--name"_qs, u"du*"_qs}, u"000004\tDUPONT\n000005\tDURAND\n"_qs},
+        {{u"search"_qs, u"--comment"_qs, u"bretagne"_qs, u"--blazon"_qs, u""_qs},
+         u"000000\tAUBERT\n000004\tDUPONT\n"_qs},
+        {{u"search"_qs, u"--add-class"_qs, u"oiseaux"_qs},
+         u"000003\tCARON\n000007\tGARNIER\n000008\tLEBRUN\n"_qs},
+        {{u"search"_qs, u"--add-class"_qs, u"Oiseaux=Aigle,buse"_qs},
+         u"000003\tCARON\n000008\tLEBRUN\n"_qs},
+        {{u"search"_qs, u"--blazon"_qs, u"gueules"_qs, u"--exclude-class"_qs,
+          u"Oiseaux=vautour"_qs},
+         u"000003\tCARON\n000004\tDUPONT\n"_qs},
+        {{u"search"_qs, u"--blazon"_qs, u"lion"_qs, u"--armorials"_qs, u"CD"_qs},
+         u"000004\tDUPONT\n000012\tPETIT\n000013\tROBERT\n"_qs},
+        {{u"search"_qs, u"--blazon"_qs, u"lion"_qs, u"--places"_qs, u"br"_qs},
+         u"000000\tAUBERT\n000004\tDUPONT\n"_qs},
+        {{u"search"_qs, u"--blazon"_qs, u"lion"_qs, u"--places"_qs, u"FR,NO"_qs},
+         u"000000\tAUBERT\n000004\tDUPONT\n000012\tPETIT\n"_qs},
+        {{u"simple"_qs, u"trois merlettes"_qs}, u"000001\tBARON\n"_qs},
+        {{u"family"_qs, u"4"_qs},
+         u"DUPONT\nCENT - Tome I\n\nd'azur au lion d'or, à la croix de gueules\n"_qs},
+        {{u"names"_qs, u"dur"_qs}, u"5\n"_qs},
+        {{u"names"_qs, u"dux"_qs}, u"-1\n"_qs},
+        {{u"drawings"_qs, u"lion, or"_qs}, u"0\n10\n2\n9\n"_qs},
+    };
+    for (const auto &c : cases) {
+        const Resultat r = cli(c.arguments);
+        EXPECT_EQ(r.status, 0) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(r.out, c.out) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(r.err, QString()) << c.arguments.join(u' ').toStdString();
+    }
+}
+
+TEST_F(CliTest, MessagesGoToStandardError)
+{
+    const struct
+    {
+        QStringList arguments;
+        QList<int> rows;
+    } cases[] = {
+        {{u"search"_qs, u"--armorials"_qs, u"AB"_qs, u"--places"_qs, u"FR"_qs}, {166}},
+        {{u"search"_qs, u"--blazon"_qs, u"d'or au lion"_qs, u"--exclude"_qs, u"lion"_qs},
+         {144, 142}},
+        {{u"search"_qs, u"--blazon"_qs, u""_qs, u"--armorials"_qs, u"AB"_qs}, {142}},
+        {{u"search"_qs, u"--blazon"_qs, u"(aigle) (vautour)"_qs}, {142}},
+        {{u"simple"_qs, u"inconnu"_qs}, {142}},
+    };
+    for (const auto &c : cases) {
+        const Resultat r = cli(c.arguments);
+        EXPECT_EQ(r.status, 0) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(r.out, QString()) << c.arguments.join(u' ').toStdString();
+        QString expected;
+        for (int n : c.rows) {
+            ASSERT_FALSE(row(n).isEmpty());
+            expected += row(n) + u'\n';
+        }
+        EXPECT_EQ(r.err, expected) << c.arguments.join(u' ').toStdString();
+    }
+    // Nothing ticked among the places: the row 138 warning, then every place.
+    const Resultat all =
+        cli({u"search"_qs, u"--blazon"_qs, u"trois merlettes"_qs, u"--places"_qs, u""_qs});
+    EXPECT_EQ(all.err, row(138) + u'\n');
+    EXPECT_EQ(all.out, u"000001\tBARON\n"_qs);
+}
+
+TEST_F(CliTest, JsonDocument)
+{
+    const Resultat r = cli({u"search"_qs, u"--blazon"_qs, u"d'azur au lion d'or"_qs, u"--places"_qs,
+                            u"FR"_qs, u"--format"_qs, u"json"_qs});
+    ASSERT_EQ(r.status, 0);
+    const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(doc[u"summary"].toString(), u"d'azur au lion d'or [pays-région] "_qs);
+    EXPECT_EQ(doc[u"count"].toInt(), 2);
+    const QJsonArray families = doc[u"families"].toArray();
+    ASSERT_EQ(families.size(), 2);
+    const QJsonObject first = families[0].toObject();
+    EXPECT_EQ(first[u"number"].toInt(), 0);
+    EXPECT_EQ(first[u"name"].toString(), u"AUBERT"_qs);
+    EXPECT_EQ(first[u"reference"].toString(), u"BRET"_qs);
+    EXPECT_EQ(first[u"comment"].toString(), u"Bretagne, seigneurs"_qs);
+    EXPECT_EQ(first[u"blazon"].toString(), u"d'azur au lion d'or"_qs);
+    EXPECT_EQ(families[1].toObject()[u"number"].toInt(), 4);
+
+    const QJsonObject none =
+        QJsonDocument::fromJson(
+            cli({u"simple"_qs, u"inconnu"_qs, u"--format"_qs, u"json"_qs}).out.toUtf8())
+            .object();
+    EXPECT_EQ(none[u"count"].toInt(), 0);
+    EXPECT_TRUE(none[u"families"].toArray().isEmpty());
+}
+
+TEST_F(CliTest, UsageErrorsAndUnloadableBase)
+{
+    const QList<QStringList> usageErrors{
+        {u"search"_qs, u"--format"_qs, u"xml"_qs},
+        {u"search"_qs, u"--strict"_qs, u"--exclude"_qs, u"croix"_qs},
+        {u"search"_qs, u"--add-class"_qs, u"Inconnue"_qs},
+        {u"search"_qs, u"--add-class"_qs, u"Oiseaux=lion"_qs},
+        {u"search"_qs, u"--armorials"_qs, u"ZZ"_qs},
+        {u"search"_qs, u"--places"_qs, u"XX"_qs},
+        {u"search"_qs, u"lion"_qs},
+        {u"search"_qs, u"--unknown"_qs},
+        {u"simple"_qs},
+        {u"family"_qs, u"15"_qs},
+        {u"family"_qs, u"x"_qs},
+        {u"frobnicate"_qs},
+        {},
+    };
+    for (const QStringList &arguments : usageErrors) {
+        const Resultat r = cli(arguments);
+        EXPECT_EQ(r.status, 2) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(r.out, QString()) << arguments.join(u' ').toStdString();
+        EXPECT_FALSE(r.err.isEmpty()) << arguments.join(u' ').toStdString();
+    }
+    QTemporaryDir empty;
+    const Resultat missing =
+        cli({u"--base"_qs, QUrl::fromLocalFile(empty.path()).toString() + u'/', u"info"_qs}, false);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(missing.err.contains(u"cannot be loaded"_qs));
+
+    const Resultat help = cli({u"--help"_qs}, false);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith(u"Usage: armorist-cli"_qs));
+    const Resultat info = cli({u"info"_qs});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_TRUE(info.out.contains(u"load time"_qs));
+}
