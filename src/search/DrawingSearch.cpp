@@ -2,7 +2,7 @@
 
 #include "base/DrawingExamples.h"
 #include "search/Analysers.h"
-#include "search/CodedTests.h"
+#include "search/TestsCodes.h"
 #include "text/TextTable.h"
 
 #include <algorithm>

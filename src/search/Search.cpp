@@ -5,8 +5,8 @@
 #include "base/ClassLists.h"
 #include "base/PaysRegions.h"
 #include "search/Analysers.h"
-#include "search/CodedTests.h"
 #include "search/Messages.h"
+#include "search/TestsCodes.h"
 
 #include <algorithm>
 
@@ -89,22 +89,24 @@ void Search::RH_TRAITER(const ProgressCallback &progress)
     m_nbClassesAjout = 0;
     m_dansPays.clear();
 
-    const bool filtre = criteres.actif(Armoriaux) || criteres.actif(PaysRegions);
-    const FamilySet autorisees = filtre ? famillesAutorisees() : FamilySet();
-
     if (memeMotDeuxZones()) {
         messages.append(message::memeMotDeuxZones);
         publier();
         return;
     }
 
-    if (appliquerCriteres(progress) == Suite::Filtrer) {
+    if (appliquerCriteres(progress) == Suite::Filtrer &&
+        (criteres.actif(Armoriaux) || criteres.actif(PaysRegions))) {
         if (bAvecTexte) {
-            // A filter that lets no family through leaves none: an empty selection is a
-            // selection too.
-            if (filtre)
-                Candidats = IntersecterListes(Candidats, autorisees);
+            // Only the candidates are tested, not every family. A filter that lets no family
+            // through leaves none: an empty selection is a selection too.
+            std::erase_if(Candidats, [this](int f) { return !estAutorisee(f); });
         } else {
+            FamilySet autorisees;
+            for (int f = 0; f < m_base.nbFamilles; ++f) {
+                if (estAutorisee(f))
+                    autorisees.push_back(f);
+            }
             Candidats = FusionNumeros(Candidats, autorisees, ModeFusion::Union);
         }
     }
@@ -231,26 +233,17 @@ bool Search::FamilleDansPays(int famille)
     return dedans;
 }
 
-FamilySet Search::famillesAutorisees()
+bool Search::estAutorisee(int famille)
 {
-    FamilySet autorisees;
-    autorisees.reserve(std::size_t(std::max(0, m_base.nbFamilles)));
-    const std::vector<int> &rangs = rangsArmoriaux();
-    const base::SelectionTable &tabArmR = m_catalogue.tabArmR;
-    const bool parArmoriaux = criteres.actif(Armoriaux);
-    const bool parPays = criteres.actif(PaysRegions);
-    for (int f = 0; f < m_base.nbFamilles; ++f) {
-        if (parArmoriaux) {
-            // A family of an armorial that the catalogue lacks stays here.
-            const int r = rangs[std::size_t(f)];
-            if (r >= 0 && std::size_t(r) < tabArmR.size() && tabArmR[std::size_t(r)][5] == u"P")
-                continue;
-        }
-        if (parPays && !FamilleDansPays(f))
-            continue;
-        autorisees.push_back(f);
+    if (criteres.actif(Armoriaux)) {
+        // A family of an armorial that the catalogue lacks passes here (publication drops it).
+        const std::vector<int> &rangs = rangsArmoriaux();
+        const int r = std::size_t(famille) < rangs.size() ? rangs[std::size_t(famille)] : -1;
+        const base::SelectionTable &tabArmR = m_catalogue.tabArmR;
+        if (r >= 0 && std::size_t(r) < tabArmR.size() && tabArmR[std::size_t(r)][5] == u"P")
+            return false;
     }
-    return autorisees;
+    return !criteres.actif(PaysRegions) || FamilleDansPays(famille);
 }
 
 // ---------------------------------------------------------------------------------------------

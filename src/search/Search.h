@@ -1,7 +1,7 @@
 #pragma once
 
 #include "search/Analysis.h"
-#include "search/Criteria.h"
+#include "search/Criteres.h"
 #include "search/FamilySets.h"
 #include "search/Progress.h"
 
@@ -112,7 +112,8 @@ class Search
     FamilySet FamillesDeClasse(const QString &numero, const QStringList &sousClasses) const;
     void ExclureClasses(const FamilySet &exclues);
     bool FamilleDansPays(int famille);
-    FamilySet famillesAutorisees();
+    // The family passes the armorial (criterion 1) and country (criterion 7) filters.
+    bool estAutorisee(int famille);
     void publier();
 
     TestsCodes testsBlason(const std::vector<MotCode> &ajout,

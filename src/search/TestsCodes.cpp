@@ -1,4 +1,4 @@
-#include "search/CodedTests.h"
+#include "search/TestsCodes.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "search/Criteria.h"
+#include "search/Criteres.h"
 
 namespace armorist::search {
 
