@@ -32,6 +32,7 @@ LoadingWindow::LoadingWindow(QWidget *parent)
     image->setGeometry(QRect(QPoint(0, 0), clientSize));
     image->setScaledContents(true);
     image->setPixmap(QPixmap(QStringLiteral(":/pictures/loading.png")));
+    image->lower(); // under the message and the bar
 
     m_lbmes->setObjectName(QStringLiteral("lbmes"));
     m_lbmes->setGeometry(10, 72, 560, 18);

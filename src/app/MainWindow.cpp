@@ -91,7 +91,7 @@ void MainWindow::creerBarreOutils()
         {"h_CBL", 22, "view-dual-symbolic", &MainWindow::h_CBL},
         {"h_LD", 21, "sidebar-show-right-symbolic", &MainWindow::h_LD},
         {nullptr, 0, nullptr, nullptr},
-        {"h_RAS", 12, "system-search-symbolic", &MainWindow::h_RAS},
+        {"h_RAS", 12, "edit-find-replace-symbolic", &MainWindow::h_RAS},
         {"h_COMP", 39, "folder-documents-symbolic", &MainWindow::h_COMP},
         {"h_LDIM", 26, "image-x-generic-symbolic", &MainWindow::h_LDIM},
         {nullptr, 0, nullptr, nullptr},

@@ -58,10 +58,13 @@ ProgressWindow::ProgressWindow(QWidget *parent)
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(width() - 370, 0, 370, 72);
     image->setPixmap(QPixmap(QStringLiteral(":/pictures/progress.png")));
+    image->lower(); // under the labels and the bar
 
     m_lbn->setGeometry(8, 24, 60, 14);
     m_lbn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    whiteLabel(this, "lbSlash", QStringLiteral("/"), 16, true)->move(73, 20);
+    QLabel *slash = whiteLabel(this, "lbSlash", QStringLiteral("/"), 16, true);
+    slash->move(73, 24);
+    slash->adjustSize();
     m_lbt->setGeometry(82, 24, 60, 14);
 
     m_Pgz->setObjectName(QStringLiteral("Pgz"));

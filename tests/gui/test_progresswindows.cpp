@@ -30,6 +30,9 @@ void TestProgressWindows::loadingBarWrapsAndKeepsText()
     auto *lbmes = window.findChild<QLabel *>(QStringLiteral("lbmes"));
     QVERIFY(pgB && lbmes);
     QCOMPARE(window.size(), QSize(576, 109));
+    // The picture lies under the message and the bar.
+    QCOMPARE(window.childAt(pgB->geometry().center()), pgB);
+    QCOMPARE(window.childAt(lbmes->geometry().topLeft() + QPoint(2, 2)), lbmes);
 
     window.Avance(QStringLiteral("Chargement des tables"), true);
     QCOMPARE(lbmes->text(), QStringLiteral("Chargement des tables ... "));
@@ -56,6 +59,9 @@ void TestProgressWindows::progresPasThrottlesAndWraps()
     auto *lbt = window.findChild<QLabel *>(QStringLiteral("lbt"));
     QVERIFY(Pgz && lbn && lbt);
     QCOMPARE(Pgz->value(), 20);
+    for (QWidget *shown :
+         {static_cast<QWidget *>(Pgz), static_cast<QWidget *>(lbn), static_cast<QWidget *>(lbt)})
+        QCOMPARE(window.childAt(shown->geometry().center()), shown);
 
     window.ProgresTotal(250'000);
     QCOMPARE(lbt->text(), QStringLiteral("250000"));
