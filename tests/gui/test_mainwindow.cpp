@@ -2,6 +2,7 @@
 // quit question, the About page and a start-up that cannot reach its content.
 
 #include "LoopbackServer.h"
+#include "MiniContent.h"
 #include "app/LanguageTable.h"
 #include "app/MainWindow.h"
 #include "app/ProgramInfo.h"
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -92,6 +94,7 @@ class TestMainWindow : public QObject
     void quitAsksFirst();
     void aboutPageShowsVersionAndMemory();
     void startupWithoutContentSaysWhichFilesFailed();
+    void startupOnContentOpensOnTheLeftList();
 };
 
 void TestMainWindow::languageRoundTripRestoresEveryText()
@@ -336,6 +339,47 @@ void TestMainWindow::startupWithoutContentSaysWhichFilesFailed()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const QWidget *top : QApplication::topLevelWidgets())
         QVERIFY(top->objectName() != QLatin1String("FCHG")); // the loading window is gone
+}
+
+void TestMainWindow::startupOnContentOpensOnTheLeftList()
+{
+    armorist::testing::LoopbackServer server;
+    armorist::testing::MiniContent::make().serve(server);
+    server.setFile(QStringLiteral("logiciels/versions.txt"), QByteArrayLiteral("armorist/0.9\n"));
+    armorist::net::Settings settings;
+    settings.baseServeur = server.baseUrl();
+    settings.versionsUrl = server.baseUrl() + QStringLiteral("logiciels/versions.txt");
+
+    MainWindow window;
+    QVERIFY(window.demarrer(settings));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(window.vversdis(), QStringLiteral("0.9"));
+    QVERIFY(window.windowState() & Qt::WindowMaximized);
+    QCOMPARE(window.windowTitle(), QStringLiteral("ARMORIST"));
+    // Two armorials of 2 and 3 families.
+    const QString familles = QStringLiteral("5") + window.langue().text(139);
+    QCOMPARE(label(window, "lbg_NF")->text(), familles);
+    QCOMPARE(label(window, "lbd_NF")->text(), familles);
+    QCOMPARE(label(window, "wc_lbTP")->text(), window.langue().text(102));
+    QCOMPARE(label(window, "wc_lbTP")->property("tag").toInt(), 102);
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("zsh50"))->isHidden());
+    QCOMPARE(
+        window.findChild<QStackedWidget *>(QStringLiteral("pcCRI"))->currentWidget()->objectName(),
+        QStringLiteral("ot_R02"));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    QVERIFY(QApplication::activeModalWidget() == nullptr); // no failure to report
+    QCOMPARE(
+        window.findChild<QStackedWidget *>(QStringLiteral("pcMOD"))->currentWidget()->objectName(),
+        QStringLiteral("ot_Listes"));
+    // The left list alone, the right one collapsed to its strip.
+    QTRY_COMPARE(window.findChild<QWidget *>(QStringLiteral("pnLstDsupport"))->width(), 8);
+    QCOMPARE(window.findChild<QWidget *>(QStringLiteral("lstBox_G"))->width(), 300);
+    // The list of works is written at every resize, sorted.
+    QCOMPARE(window.findChild<QTextEdit *>(QStringLiteral("re_Armorx"))->toPlainText(),
+             QStringLiteral("BRET\nCENT"));
 }
 
 int main(int argc, char *argv[])
