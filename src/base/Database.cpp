@@ -123,36 +123,8 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
                                      [&advance] { advance(rowDecoupage); });
     arx104 = {};
 
-    // Trigram prefixing: the family index is required; the word indexes are optional.
-    const text::TextTable af = t104.take(QStringLiteral("AF"));
-    if (af.size() < TrigramIndex::nbTrigrammes) {
-        report.error = QStringLiteral("the family-name trigram index (tag AF of %1) has %2 of its "
-                                      "%3 records%4; nothing was built past it")
-                           .arg(arx104Name)
-                           .arg(af.size())
-                           .arg(TrigramIndex::nbTrigrammes)
-                           .arg(base.tsFamNom.isEmpty() && base.tsFamRef.isEmpty()
-                                    ? QStringLiteral(" (the base files could not be fetched)")
-                                    : QString());
+    if (!prefixerTrigrammes(t104))
         return finish(false);
-    }
-    base.tsIdxFam = TrigramIndex(af, QStringLiteral("AF"), report);
-    const text::TextTable rn = t104.take(QStringLiteral("RN"));
-    const text::TextTable rc = t104.take(QStringLiteral("RC"));
-    if (!rn.isEmpty()) {
-        if (rn.size() >= TrigramIndex::nbTrigrammes)
-            base.tsIdxNom = TrigramIndex(rn, QStringLiteral("RN"), report);
-        else
-            report.skip(QStringLiteral("RN"),
-                        QStringLiteral("fewer than 17576 records: index left empty"), 0);
-        if (rc.size() >= TrigramIndex::nbTrigrammes)
-            base.tsIdxCom = TrigramIndex(rc, QStringLiteral("RC"), report);
-        else
-            report.skip(QStringLiteral("RC"),
-                        QStringLiteral("fewer than 17576 records: index left empty"), 0);
-    } else if (!rc.isEmpty()) {
-        report.skip(QStringLiteral("RC"), QStringLiteral("no RN index: index left empty"), 0);
-    }
     {
         const text::TextTable lf = t104.take(QStringLiteral("LF"));
         for (qsizetype i = 0; i < lf.size(); ++i)
@@ -281,6 +253,40 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
                   base.tsPxCodes.size(), report);
     checkPostings(base.tsRhPostings, QStringLiteral("bases/ARX105"), report);
     return finish(true);
+}
+
+bool Database::prefixerTrigrammes(TaggedRecords &t104)
+{
+    // The family index is required; the word indexes are optional.
+    const text::TextTable af = t104.take(QStringLiteral("AF"));
+    if (af.size() < TrigramIndex::nbTrigrammes) {
+        report.error = QStringLiteral("the family-name trigram index (tag AF of %1) has %2 of its "
+                                      "%3 records%4; nothing was built past it")
+                           .arg(arx104Name)
+                           .arg(af.size())
+                           .arg(TrigramIndex::nbTrigrammes)
+                           .arg(base.tsFamNom.isEmpty() && base.tsFamRef.isEmpty()
+                                    ? QStringLiteral(" (the base files could not be fetched)")
+                                    : QString());
+        return false;
+    }
+    base.tsIdxFam = TrigramIndex(af, QStringLiteral("AF"), report);
+    const text::TextTable rn = t104.take(QStringLiteral("RN"));
+    const text::TextTable rc = t104.take(QStringLiteral("RC"));
+    const QString tooShort = QStringLiteral("fewer than 17576 records: index left empty");
+    if (!rn.isEmpty()) {
+        if (rn.size() >= TrigramIndex::nbTrigrammes)
+            base.tsIdxNom = TrigramIndex(rn, QStringLiteral("RN"), report);
+        else
+            report.skip(QStringLiteral("RN"), tooShort, 0);
+        if (rc.size() >= TrigramIndex::nbTrigrammes)
+            base.tsIdxCom = TrigramIndex(rc, QStringLiteral("RC"), report);
+        else
+            report.skip(QStringLiteral("RC"), tooShort, 0);
+    } else if (!rc.isEmpty()) {
+        report.skip(QStringLiteral("RC"), QStringLiteral("no RN index: index left empty"), 0);
+    }
+    return true;
 }
 
 void Database::chargerMotsNomsCommentaires(const Progress &progress)

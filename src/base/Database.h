@@ -73,6 +73,8 @@ class Database
   private:
     text::TextTable fetch(const QString &path);
     void collectFailures(qsizetype from);
+    // Step 20's prefixing of the trigram indexes; false when the family index is short.
+    bool prefixerTrigrammes(TaggedRecords &t104);
 
     net::Fetcher &m_fetcher;
     QString m_baseServeur;
