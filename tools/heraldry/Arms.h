@@ -251,6 +251,7 @@ struct BlazonToken
 // The blazon as tokens, and as text: the tokens joined. "D'azur au chevron d'or, accompagné
 // de trois étoiles d'argent, 2 et 1". Expressions keep their "<...>" markers, as stored.
 std::vector<BlazonToken> blazonTokens(const Arms &arms);
+QString blazonText(const std::vector<BlazonToken> &tokens);
 QString blazonFrench(const Arms &arms);
 
 // The blazon for display: the "<", ">" markers removed.

@@ -504,8 +504,11 @@ std::vector<BlazonToken> blazonTokens(const Arms &arms)
     } else if (arms.charge) {
         separate();
         chargeWithA(w, *arms.charge);
-        if (arms.brochant)
+        if (arms.brochant) {
+            if (arms.charge->armed || arms.charge->crowned)
+                w.comma();
             w.word(u"brochant sur le tout");
+        }
         if (arms.accompaniment) {
             const detail::ChargeInfo &info = chargeInfo(arms.charge->kind);
             accompaniment(w, *arms.accompaniment, {info.feminine, arms.charge->number > 1},
@@ -546,17 +549,22 @@ std::vector<BlazonToken> blazonTokens(const Arms &arms)
     return w.take();
 }
 
-QString blazonFrench(const Arms &arms)
+QString blazonText(const std::vector<BlazonToken> &tokens)
 {
     QString text;
     bool previousWord = false;
-    for (const BlazonToken &t : blazonTokens(arms)) {
+    for (const BlazonToken &t : tokens) {
         if (t.word && previousWord)
             text += u' ';
         text += t.text;
         previousWord = t.word;
     }
     return text;
+}
+
+QString blazonFrench(const Arms &arms)
+{
+    return blazonText(blazonTokens(arms));
 }
 
 QString blazonDisplay(const Arms &arms)
