@@ -472,9 +472,11 @@ Pièces honorables, Partitions…</td></tr>
 <tr><td>Champ</td><td>l'émail du champ, ou sa partition</td><td>Azur, Parti</td></tr>
 <tr><td>Tri 1</td><td>le nombre des figures</td><td>3 lions</td></tr>
 <tr><td>Tri 2</td><td>leur émail</td><td>Or</td></tr>
-<tr><td>Tri 3</td><td>ce qui les accompagne</td><td>Accompagné, Sous un chef, Brisé,
+<tr><td>Tri 3</td><td>ce qui les accompagne</td><td>Accompagné, Chargé, Sous un chef, Brisé,
 Seul</td></tr>
 </table>
+<p>Pour les partitions, le Champ et le Tri 1 donnent les deux émaux de l'écu. Les armes de la
+première sous-classe sont réunies sous la sous-classe seule, sans niveau inférieur.</p>
 <p>Changer une liste remplit de nouveau les listes des niveaux inférieurs avec les valeurs
 présentes sous le choix fait, et affiche la page correspondante. Le compteur donne le nombre
 de sous-classes de la classe. Les niveaux inférieurs sans valeur restent grisés.</p>
