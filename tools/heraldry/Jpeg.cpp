@@ -1,6 +1,6 @@
 #include "heraldry/Jpeg.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 #include <turbojpeg.h>
 
@@ -25,11 +25,11 @@ bool writeJpeg(const QImage &image, const QString &path, int quality)
     const std::unique_ptr<unsigned char, void (*)(unsigned char *)> buffer(jpeg, tjFree);
     if (rc != 0)
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(reinterpret_cast<const char *>(buffer.get()), qint64(size));
-    return file.commit();
+    // A plain file, not QSaveFile: thousands of pictures each forced to disk cost seconds, and
+    // the whole tree is written into a scratch folder that is moved into place when complete.
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char *>(buffer.get()), qint64(size)) == qint64(size);
 }
 
 } // namespace armorist::content
