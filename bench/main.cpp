@@ -1,0 +1,252 @@
+// armorist-bench: the searches of scripts/bench, timed inside one process after a single load.
+//
+//   armorist-bench fts-build --base URL DB   writes the FTS5 reference table of the content
+//   armorist-bench dump --base URL DIR       writes the families each query finds, one file each
+//   armorist-bench run --base URL --fts DB [--runs N] [--benchmark_* flags]
+//                                            times each query and its FTS5 equivalent
+
+#include "FtsIndex.h"
+#include "Queries.h"
+
+#include "base/Database.h"
+#include "net/Fetcher.h"
+#include "net/Settings.h"
+#include "search/Search.h"
+#include "text/Normalize.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+using namespace armorist;
+
+namespace {
+
+constexpr int exitUsage = 2;
+
+const char *const usageText =
+    "usage: armorist-bench fts-build --base URL DB\n"
+    "       armorist-bench dump --base URL DIR\n"
+    "       armorist-bench run --base URL --fts DB [--runs N] [--benchmark_* flags]\n";
+
+// A field of /proc/self/status in KiB ("VmHWM", "VmRSS"); 0 when absent.
+long statusKib(const std::string &field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
+    }
+    return 0;
+}
+
+// The content as the program loads it at start-up, with its fetcher.
+struct Contenu
+{
+    explicit Contenu(const net::Settings &settings)
+        : fetcher(settings.fetch), db(fetcher, settings.baseServeur)
+    {
+    }
+
+    net::Fetcher fetcher;
+    base::Database db;
+};
+
+std::unique_ptr<Contenu> charger(const QString &url, qint64 *elapsedMs = nullptr)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto contenu = std::make_unique<Contenu>(net::Settings::load(url));
+    if (!contenu->db.charger())
+        throw std::runtime_error("the base at " + url.toStdString() +
+                                 " cannot be loaded: " + contenu->db.report.error.toStdString());
+    if (elapsedMs)
+        *elapsedMs = timer.elapsed();
+    return contenu;
+}
+
+std::string nomRequete(std::size_t i, const bench::Query &q)
+{
+    return QStringLiteral("%1 %2")
+        .arg(i + 1, 2, 10, QChar(u'0'))
+        .arg(QString::fromUtf8(q.label))
+        .toStdString();
+}
+
+// "07 rare word and an OR group" -> "07-rare-word-and-an-OR-group.txt"
+QString nomFichier(std::size_t i, const bench::Query &q)
+{
+    QString nom = QString::fromStdString(nomRequete(i, q));
+    for (QChar &c : nom) {
+        if (!c.isLetterOrNumber())
+            c = u'-';
+    }
+    return nom + QStringLiteral(".txt");
+}
+
+// The query run as the assistant's "Valider la recherche" runs it.
+void valider(const bench::Query &q, base::Database &db, const bench::Selections &selections,
+             search::Search &recherche)
+{
+    selections.restore(db);
+    bench::appliquer(q, db, recherche.criteres);
+    recherche.d_Recherche_Valider(db.paysRegions);
+}
+
+int dump(const QString &url, const QString &folder)
+{
+    const std::unique_ptr<Contenu> contenu = charger(url);
+    base::Database &db = contenu->db;
+    const bench::Selections selections(db);
+    search::Search recherche(db.base, db.catalogue, db.paysRegions, db.classes);
+    QDir().mkpath(folder);
+    const auto requetes = bench::queries();
+    for (std::size_t i = 0; i < requetes.size(); ++i) {
+        valider(requetes[i], db, selections, recherche);
+        QSaveFile file(QDir(folder).filePath(nomFichier(i, requetes[i])));
+        if (!file.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write " + file.fileName().toStdString());
+        QTextStream out(&file);
+        out << bench::description(requetes[i]) << '\n'
+            << "families: " << recherche.NbFamillesTrouvees << '\n';
+        for (qsizetype k = 0; k < recherche.LignesResultat.size(); ++k)
+            out << text::NumFam6(recherche.Candidats[std::size_t(k)]) << '\t'
+                << recherche.LignesResultat[k] << '\n';
+        out.flush();
+        if (!file.commit())
+            throw std::runtime_error("cannot write " + file.fileName().toStdString());
+    }
+    return 0;
+}
+
+void minMax(benchmark::internal::Benchmark *b, int runs)
+{
+    b->Unit(benchmark::kMillisecond)
+        ->Repetitions(runs)
+        ->MinTime(0.05)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics(
+            "min",
+            [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics("max", [](const std::vector<double> &v) {
+            return *std::max_element(v.begin(), v.end());
+        });
+}
+
+int run(const QString &url, const QString &ftsPath, int runs)
+{
+    qint64 loadMs = 0;
+    const std::unique_ptr<Contenu> contenu = charger(url, &loadMs);
+    // Memory right after the load, before anything else is allocated.
+    benchmark::AddCustomContext("vmhwm_kib", std::to_string(statusKib("VmHWM")));
+    benchmark::AddCustomContext("vmrss_kib", std::to_string(statusKib("VmRSS")));
+    benchmark::AddCustomContext("load_ms", std::to_string(loadMs));
+
+    base::Database &db = contenu->db;
+    benchmark::AddCustomContext("families", std::to_string(db.base.nbFamilles));
+    const bench::Selections selections(db);
+    const bench::FtsIndex fts(ftsPath);
+    benchmark::AddCustomContext("sqlite_version", bench::FtsIndex::version());
+    // One search object for every query, as the main window holds one.
+    search::Search recherche(db.base, db.catalogue, db.paysRegions, db.classes);
+
+    const auto requetes = bench::queries();
+    for (std::size_t i = 0; i < requetes.size(); ++i) {
+        const bench::Query &q = requetes[i];
+        const std::string nom = nomRequete(i, q);
+        // A query that finds nothing measures nothing: say so before timing it.
+        valider(q, db, selections, recherche);
+        const QString match = bench::ftsMatch(q, db);
+        const QString where = QString::fromUtf8(q.ftsWhere);
+        benchmark::AddCustomContext("query " + nom, bench::description(q).toStdString());
+        const QString ftsTexte = where.isEmpty() ? match : match + QStringLiteral(" AND ") + where;
+        benchmark::AddCustomContext("fts5 " + nom, ftsTexte.toStdString());
+        if (recherche.NbFamillesTrouvees == 0)
+            std::fprintf(stderr, "armorist-bench: query \"%s\" finds no family\n", nom.c_str());
+        if (fts.chercher(match, where).familles.empty())
+            std::fprintf(stderr, "armorist-bench: FTS5 query \"%s\" finds no row\n", nom.c_str());
+
+        minMax(benchmark::RegisterBenchmark(
+                   ("ours/" + nom).c_str(),
+                   [&, i](benchmark::State &state) {
+                       const bench::Query &query = bench::queries()[i];
+                       selections.restore(db);
+                       bench::appliquer(query, db, recherche.criteres);
+                       for (auto _ : state) {
+                           recherche.d_Recherche_Valider(db.paysRegions);
+                           benchmark::DoNotOptimize(recherche.LignesResultat.data());
+                       }
+                       state.counters["results"] = recherche.NbFamillesTrouvees;
+                   }),
+               runs);
+        minMax(benchmark::RegisterBenchmark(("fts5/" + nom).c_str(),
+                                            [&fts, match, where](benchmark::State &state) {
+                                                std::size_t n = 0;
+                                                for (auto _ : state) {
+                                                    const bench::FtsIndex::Result r =
+                                                        fts.chercher(match, where);
+                                                    n = r.familles.size();
+                                                    benchmark::DoNotOptimize(r.noms.data());
+                                                }
+                                                state.counters["results"] = double(n);
+                                            }),
+               runs);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    benchmark::Initialize(&argc, argv);
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    QString url;
+    QString ftsPath;
+    QStringList positional;
+    int runs = 9;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (a == u"--base" && hasValue)
+            url = arguments[++i];
+        else if (a == u"--fts" && hasValue)
+            ftsPath = arguments[++i];
+        else if (a == u"--runs" && hasValue)
+            runs = std::max(1, arguments[++i].toInt());
+        else
+            positional << a;
+    }
+    const QString command = positional.value(0);
+    try {
+        if (command == u"fts-build" && positional.size() == 2 && !url.isEmpty()) {
+            const std::unique_ptr<Contenu> contenu = charger(url);
+            bench::FtsIndex::construire(contenu->db, positional[1]);
+            return 0;
+        }
+        if (command == u"dump" && positional.size() == 2 && !url.isEmpty())
+            return dump(url, positional[1]);
+        if (command == u"run" && positional.size() == 1 && !url.isEmpty() && !ftsPath.isEmpty())
+            return run(url, ftsPath, runs);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "armorist-bench: %s\n", e.what());
+        return 1;
+    }
+    std::fputs(usageText, stderr);
+    return exitUsage;
+}

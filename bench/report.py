@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Writes the Markdown table of scripts/bench from its measurements.
+
+report.py STARTUP_TSV BENCH_JSON FETCHED_BYTES FILE_COUNT MACHINE_LINE
+  STARTUP_TSV: lines "program|reference<TAB>start<TAB>end" (seconds), one per run
+  BENCH_JSON:  the Google Benchmark JSON output of armorist-bench run
+"""
+
+import json
+import statistics
+import sys
+
+START_TARGET = 3.0
+MEMORY_TARGET = 3.0
+QUERY_TARGET_MS = 50.0
+
+
+def seconds(text):
+    # $EPOCHREALTIME uses the locale's decimal separator.
+    return float(text.strip().replace(",", "."))
+
+
+def spread(values):
+    return f"{min(values):.0f}–{max(values):.0f}"
+
+
+def verdict(ok):
+    return "yes" if ok else "**no**"
+
+
+def ms(value):
+    return f"{value:.1f}" if value >= 1 else f"{value:.2f}"
+
+
+def main():
+    startup_path, bench_path, fetched, files, machine = sys.argv[1:6]
+    fetched = int(fetched)
+
+    runs = {"program": [], "reference": []}
+    with open(startup_path, encoding="utf-8") as f:
+        for line in f:
+            kind, start, end = line.split("\t")
+            runs[kind].append((seconds(end) - seconds(start)) * 1000)
+
+    with open(bench_path, encoding="utf-8") as f:
+        bench = json.load(f)
+    context = bench["context"]
+
+    # name -> {"median": (real, cpu), "min": ..., "max": ..., "results": n}
+    figures = {}
+    for b in bench["benchmarks"]:
+        if b.get("run_type") != "aggregate":
+            continue
+        name = b["run_name"].split("/min_time")[0]
+        entry = figures.setdefault(name, {})
+        entry[b["aggregate_name"]] = (b["real_time"], b["cpu_time"])
+        entry["runs"] = b["repetitions"]
+        if b["aggregate_name"] == "median":
+            entry["results"] = int(round(b.get("results", 0)))
+
+    out = []
+    out.append("# ARMORIST benchmarks")
+    out.append("")
+    out.append(f"Machine: {machine}.")
+    out.append("")
+    out.append(f"Content: `armorist-make-content` with {context['families']} families, served "
+               "from `armorist-bench-server` (cpp-httplib) on 127.0.0.1. Times are wall-clock "
+               "medians with the spread (fastest–slowest run) in brackets.")
+    out.append("")
+
+    program = statistics.median(runs["program"])
+    reference = statistics.median(runs["reference"])
+    ratio = program / reference
+    out.append("## Start-up")
+    out.append("")
+    out.append("| | median (ms) | spread (ms) | runs |")
+    out.append("|---|---:|---:|---:|")
+    out.append(f"| `armorist-cli info`: fetch, parse and index of the start-up files "
+               f"| {program:.0f} | {spread(runs['program'])} | {len(runs['program'])} |")
+    out.append(f"| reference: `curl` of the same {files} files ({fetched / 1e6:.1f} MB) "
+               f"piped into `wc -l` | {reference:.0f} | {spread(runs['reference'])} "
+               f"| {len(runs['reference'])} |")
+    out.append("")
+    out.append(f"Ratio: **{ratio:.2f}×** the reference (target ≤ {START_TARGET:.0f}×: "
+               f"{verdict(ratio <= START_TARGET)}).")
+    out.append("")
+
+    hwm = int(context["vmhwm_kib"]) * 1024
+    memory_ratio = hwm / fetched
+    out.append("## Memory")
+    out.append("")
+    out.append("| peak RSS after load (VmHWM) | fetched bytes | ratio | target ≤ 3× |")
+    out.append("|---:|---:|---:|---|")
+    out.append(f"| {hwm / 2**20:.1f} MiB | {fetched / 2**20:.1f} MiB | {memory_ratio:.2f}× "
+               f"| {verdict(memory_ratio <= MEMORY_TARGET)} |")
+    out.append("")
+
+    out.append("## Searches")
+    out.append("")
+    out.append("Each search runs as the assistant's \"Valider la recherche\" (validation, search, "
+               "name lines of the families found) inside one process after a single load; "
+               "FTS5 runs `SELECT rowid, nom FROM familles WHERE familles MATCH ... ORDER BY "
+               "rowid` on a table of the same families (SQLite "
+               f"{context.get('sqlite_version', '')}). Ratio = ours ÷ FTS5.")
+    out.append("")
+    out.append("| # | query | families (ours / FTS5) | ours (ms) | FTS5 (ms) | ratio "
+               "| ≤ 50 ms and faster than FTS5 |")
+    out.append("|---|---|---:|---:|---:|---:|---|")
+    labels = sorted(name[len("ours/"):] for name in figures if name.startswith("ours/"))
+    for label in labels:
+        ours = figures["ours/" + label]
+        fts = figures["fts5/" + label]
+        ours_ms = ours["median"][0]
+        fts_ms = fts["median"][0]
+        number, text = label.split(" ", 1)
+        ok = ours_ms <= QUERY_TARGET_MS and ours_ms < fts_ms
+        out.append(f"| {number} | {text} | {ours['results']} / {fts['results']} "
+                   f"| {ms(ours_ms)} [{ms(ours['min'][0])}–{ms(ours['max'][0])}] "
+                   f"| {ms(fts_ms)} [{ms(fts['min'][0])}–{ms(fts['max'][0])}] "
+                   f"| {ours_ms / fts_ms:.2f} | {verdict(ok)} |")
+    out.append("")
+    out.append("| # | criteria (`armorist-cli search` options) | FTS5 equivalent |")
+    out.append("|---|---|---|")
+    for label in labels:
+        number = label.split(" ", 1)[0]
+        criteria = context.get("query " + label, "")
+        fts = context.get("fts5 " + label, "").replace("|", "\\|")
+        out.append(f"| {number} | `{criteria}` | `{fts}` |")
+    out.append("")
+    print("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()
