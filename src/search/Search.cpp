@@ -196,8 +196,12 @@ void Search::publier()
     });
     NbFamillesTrouvees = int(Candidats.size());
     LignesResultat.reserve(NbFamillesTrouvees);
-    for (int f : Candidats)
-        LignesResultat.append(m_base.tsFamNom.value(f).toString());
+    // The lines share the characters of tsFamNom, which stays unchanged for the whole run:
+    // hundreds of thousands of results cost no copy.
+    for (int f : Candidats) {
+        const QStringView nom = m_base.tsFamNom.value(f);
+        LignesResultat.append(QString::fromRawData(nom.data(), nom.size()));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

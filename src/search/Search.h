@@ -52,7 +52,8 @@ class Search
     // The one-line summary of the criteria of the last search (memo_TsCri, memo_ResN).
     QString resume;
 
-    // Results: the families found, ascending; their name lines, same order; their number.
+    // Results: the families found, ascending; their name lines, same order (sharing the
+    // characters of the base's tsFamNom); their number.
     FamilySet Candidats;
     QStringList LignesResultat;
     int NbFamillesTrouvees = 0;

@@ -50,9 +50,12 @@ bool TestsCodes::apparait(const Ligne &ligne, QStringView texte)
 {
     if (ligne.code == 0 || (ligne.qualifie && ligne.qualificatif == 0))
         return false;
+    const char16_t *d = texte.utf16();
+    const char16_t premier = char16_t(ligne.code >> 16);
+    const char16_t second = char16_t(ligne.code & 0xFFFF);
     const qsizetype n = texte.size() / 2;
     for (qsizetype i = 0; i < n; ++i) {
-        if (codeAt(texte, i) != ligne.code)
+        if (d[2 * i] != premier || d[2 * i + 1] != second)
             continue;
         if (!ligne.qualifie || (i > 0 && codeAt(texte, i - 1) == ligne.qualificatif))
             return true;
