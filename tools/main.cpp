@@ -3,15 +3,8 @@
 // the help pages and dictionary, and the version list. The same seed gives the same bytes.
 
 #include "database/ArmorialDatabase.h"
-
-#if __has_include("orvandel/GeneralArmorialWriter.h")
-#include "orvandel/GeneralArmorialWriter.h"
-#define ARMORIST_HAS_GENERAL_ARMORIAL 1
-#endif
-#if __has_include("help/HelpWriter.h")
 #include "help/HelpWriter.h"
-#define ARMORIST_HAS_HELP 1
-#endif
+#include "orvandel/GeneralArmorialWriter.h"
 
 #include "text/Encoding.h"
 
@@ -103,13 +96,9 @@ int main(int argc, char *argv[])
         const DatabaseSummary summary =
             writeArmorialDatabase(outRoot + u"/integral/armorist"_s, {families, seed});
         const qint64 database = timer.elapsed();
-#ifdef ARMORIST_HAS_GENERAL_ARMORIAL
         writeGeneralArmorial(outRoot, seed);
-#endif
         const qint64 generalArmorial = timer.elapsed();
-#ifdef ARMORIST_HAS_HELP
         writeHelpAndDictionary(outRoot);
-#endif
         writeVersions(outRoot);
         auto seconds = [](qint64 ms) { return QString::number(ms / 1000.0, 'f', 1); };
         out << families << " familles écrites dans " << outRoot << " en "

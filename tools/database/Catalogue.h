@@ -32,8 +32,9 @@ struct Region
     QString name;
     QStringList countries; // country names
     NameStyle style;
-    QStringList cities; // towns of its dioceses and courts
+    QStringList cities; // its towns, the bishops' sees first
     QString see;        // "évêché" in Brittany, "diocèse" elsewhere
+    int sees;           // how many of the first cities are sees
 };
 
 struct Armorial

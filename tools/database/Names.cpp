@@ -24,13 +24,32 @@ bool beginsWithVowel(const QString &word)
     return !word.isEmpty() && vowels.contains(word[0]);
 }
 
-// Joins a root and an ending, dropping a doubled letter at the seam ("MONT" + "TERRE").
-QString join(const QString &root, const QString &ending)
+bool isVowel(QChar c)
 {
-    if (!root.isEmpty() && !ending.isEmpty() && root.back() == ending.front() && root.size() > 1 &&
-        root[root.size() - 2] == root.back())
-        return root + ending.mid(1);
-    return root + ending;
+    static const QString vowels = u"AEIOUYÉÈÊÂÎÔ"_s;
+    return vowels.contains(c);
+}
+
+// Root, optional middle syllable and ending joined into one name: the middle is left out
+// where it would put two vowels together, an "R" links two vowels that still meet, and no
+// letter comes three times in a row ("BELL" + "LA" + "ADE" -> "BELLADE", "BEAU" + "EAU" ->
+// "BEAUREAU").
+QString compose(const QString &root, const QString &middle, const QString &ending)
+{
+    QString name = root;
+    if (!middle.isEmpty() && !(isVowel(root.back()) && isVowel(middle.front())) &&
+        !(isVowel(middle.back()) && isVowel(ending.front())))
+        name += middle;
+    if (isVowel(name.back()) && isVowel(ending.front()))
+        name += u'R';
+    name += ending;
+    for (qsizetype i = 2; i < name.size();) {
+        if (name[i] == name[i - 1] && name[i] == name[i - 2])
+            name.remove(i, 1);
+        else
+            ++i;
+    }
+    return name;
 }
 
 const QStringList frenchFamilies{
@@ -176,7 +195,7 @@ QString frenchSurname(std::mt19937 &rng)
         return u"LA "_s + pickOf(rng, laNames);
     if (r < 0.47)
         return u"LE "_s + pickOf(rng, leNames);
-    return join(pickOf(rng, frenchPrefixes) + pickOf(rng, middles), pickOf(rng, frenchEndings));
+    return compose(pickOf(rng, frenchPrefixes), pickOf(rng, middles), pickOf(rng, frenchEndings));
 }
 
 QString bretonSurname(std::mt19937 &rng)
@@ -185,11 +204,11 @@ QString bretonSurname(std::mt19937 &rng)
     if (r < 0.25)
         return u"KER"_s + pickOf(rng, bretonKer);
     if (r < 0.4)
-        return u"KER"_s + pickOf(rng, middles) + pickOf(rng, bretonTails);
+        return compose(u"KER"_s, pickOf(rng, middles), pickOf(rng, bretonTails));
     if (r < 0.6)
         return u"LE "_s + pickOf(rng, bretonLe);
     if (r < 0.9)
-        return pickOf(rng, bretonHeads) + pickOf(rng, middles) + pickOf(rng, bretonTails);
+        return compose(pickOf(rng, bretonHeads), pickOf(rng, middles), pickOf(rng, bretonTails));
     return frenchSurname(rng);
 }
 
@@ -197,7 +216,8 @@ QString southernSurname(std::mt19937 &rng)
 {
     const double r = std::uniform_real_distribution<double>(0.0, 1.0)(rng);
     if (r < 0.6)
-        return pickOf(rng, southernRoots) + pickOf(rng, middles) + pickOf(rng, southernEndings);
+        return compose(pickOf(rng, southernRoots), pickOf(rng, middles),
+                       pickOf(rng, southernEndings));
     if (r < 0.8)
         return pickOf(rng, southernHeads) + pickOf(rng, southernTails);
     return frenchSurname(rng);
@@ -222,8 +242,8 @@ QString flemishSurname(std::mt19937 &rng)
 QString germanicSurname(std::mt19937 &rng)
 {
     if (chance(rng, 0.85))
-        return join(pickOf(rng, germanicRoots) + pickOf(rng, germanicMiddles),
-                    pickOf(rng, germanicEndings));
+        return compose(pickOf(rng, germanicRoots), pickOf(rng, germanicMiddles),
+                       pickOf(rng, germanicEndings));
     return frenchSurname(rng);
 }
 
@@ -231,12 +251,14 @@ QString italianSurname(std::mt19937 &rng)
 {
     if (chance(rng, 0.12))
         return u"DELLA "_s + pickOf(rng, italianDella);
-    return pickOf(rng, italianRoots) + pickOf(rng, latinMiddles) + pickOf(rng, italianEndings);
+    return compose(pickOf(rng, italianRoots), pickOf(rng, latinMiddles),
+                   pickOf(rng, italianEndings));
 }
 
 QString spanishSurname(std::mt19937 &rng)
 {
-    return pickOf(rng, spanishRoots) + pickOf(rng, latinMiddles) + pickOf(rng, spanishEndings);
+    return compose(pickOf(rng, spanishRoots), pickOf(rng, latinMiddles),
+                   pickOf(rng, spanishEndings));
 }
 
 // "LA ROCHE-GUYON" -> "La Roche-Guyon".
@@ -291,8 +313,8 @@ QString randomPlace(std::mt19937 &rng, NameStyle style)
     case NameStyle::French: {
         const double r = std::uniform_real_distribution<double>(0.0, 1.0)(rng);
         if (r < 0.72)
-            return titleCase(join(pickOf(rng, frenchPrefixes) + pickOf(rng, middles),
-                                  pickOf(rng, frenchEndings)));
+            return titleCase(compose(pickOf(rng, frenchPrefixes), pickOf(rng, middles),
+                                     pickOf(rng, frenchEndings)));
         if (r < 0.86)
             return titleCase(u"LA "_s + pickOf(rng, laNames));
         if (r < 0.96)
@@ -309,7 +331,8 @@ QString randomPlace(std::mt19937 &rng, NameStyle style)
     case NameStyle::Flemish:
         return titleCase(pickOf(rng, flemishStems) + pickOf(rng, flemishPlaceEndings));
     case NameStyle::Germanic:
-        return titleCase(join(pickOf(rng, germanicRoots), pickOf(rng, germanicEndings)));
+        return titleCase(
+            compose(pickOf(rng, germanicRoots), QString(), pickOf(rng, germanicEndings)));
     case NameStyle::Italian:
         return titleCase(pickOf(rng, italianRoots) + pickOf(rng, italianEndings));
     case NameStyle::Spanish:

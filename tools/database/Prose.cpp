@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 namespace armorist::content {
 
 using namespace Qt::StringLiterals;
@@ -71,6 +74,8 @@ QString randomComment(std::mt19937 &rng, const Region &region)
 {
     QStringList parts;
     const QString city = pickOf(rng, region.cities);
+    const QString see =
+        region.cities.at(std::uniform_int_distribution<qsizetype>(0, region.sees - 1)(rng));
     const double r = std::uniform_real_distribution<double>(0.0, 1.0)(rng);
     if (r < 0.5) {
         QString lords =
@@ -82,7 +87,7 @@ QString randomComment(std::mt19937 &rng, const Region &region)
         parts << lords;
         if (chance(rng, 0.3))
             parts << u"paroisse "_s + withDe(place(rng, region));
-        parts << region.see + u" "_s + withDe(city);
+        parts << region.see + u" "_s + withDe(see);
     } else if (r < 0.7) {
         static const QStringList titles{u"Barons"_s, u"Comtes"_s, u"Marquis"_s, u"Vicomtes"_s};
         QString titled = pickOf(rng, titles) + u" "_s + withDe(place(rng, region));
@@ -99,18 +104,19 @@ QString randomComment(std::mt19937 &rng, const Region &region)
         parts << u"Famille noble "_s + ofRegion(region.name);
     }
 
+    // Up to two further facts, never the same kind twice; the extinction comes last.
+    std::vector<int> kinds{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    std::shuffle(kinds.begin(), kinds.end(), rng);
     const int extra = std::discrete_distribution<int>{35, 45, 20}(rng);
     bool extinct = false;
     for (int i = 0; i < extra; ++i) {
-        const int y = year(rng);
-        const QString when = QString::number(y);
-        switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
+        const QString when = QString::number(year(rng));
+        switch (kinds[std::size_t(i)]) {
         case 0:
-        case 1:
             parts << u"maintenue de noblesse en "_s +
                          QString::number(std::uniform_int_distribution<int>(1666, 1671)(rng));
             break;
-        case 2: {
+        case 1: {
             // Presidial courts date from 1552.
             const QString court = parliament(region);
             const QString since =
@@ -120,37 +126,40 @@ QString randomComment(std::mt19937 &rng, const Region &region)
                          u" en "_s + since;
             break;
         }
-        case 3:
+        case 2:
             parts << u"échevin "_s + withDe(city) + u" en "_s + when;
             break;
-        case 4:
-            parts << u"secrétaire du roi en "_s + when;
+        case 3:
+            parts << u"secrétaire du roi en "_s +
+                         QString::number(std::uniform_int_distribution<int>(1500, 1789)(rng));
             break;
-        case 5:
+        case 4:
             parts << u"chevalier de Saint-Louis en "_s +
                          QString::number(std::uniform_int_distribution<int>(1694, 1789)(rng));
             break;
-        case 6:
+        case 5:
             parts << u"chevalier de Malte en "_s + when;
             break;
-        case 7:
+        case 6:
             if (region.see == u"évêché"_s) {
                 const int from = std::uniform_int_distribution<int>(1400, 1500)(rng);
                 parts << u"réformations et montres de "_s + QString::number(from) + u" à "_s +
                              QString::number(from +
                                              std::uniform_int_distribution<int>(10, 120)(rng));
             } else {
-                parts << u"preuves pour les pages en "_s + when;
+                parts << u"preuves pour les pages en "_s +
+                             QString::number(std::uniform_int_distribution<int>(1680, 1789)(rng));
             }
             break;
-        case 8:
+        case 7:
             extinct = true;
             break;
         default:
             if (region.cities.contains(u"Toulouse"_s))
                 parts << u"capitoul de Toulouse en "_s + when;
-            else
-                parts << u"ennoblie par charge en "_s + when;
+            else if (!parts.join(u", "_s).contains(u"anoblie"_s))
+                parts << u"anoblie par charge en "_s +
+                             QString::number(std::uniform_int_distribution<int>(1550, 1789)(rng));
             break;
         }
     }

@@ -314,8 +314,9 @@ void principalOrdinary(std::mt19937 &rng, Arms &arms)
     arms.ordinaryTincture = contrasting(rng, arms.field[0]);
 
     if (arms.ordinaryCount == 1 && chance(rng, 0.16)) {
-        Charge on =
-            smallCharge(rng, arms.ordinaryTincture, arms.ordinary == Ordinary::Croix ? 5 : 3);
+        Charge on = smallCharge(
+            rng, arms.ordinaryTincture,
+            arms.ordinary == Ordinary::Croix || arms.ordinary == Ordinary::Sautoir ? 5 : 3);
         if (on.kind == ChargeKind::Lion)
             on.kind = ChargeKind::Coquille;
         arms.onOrdinary = on;

@@ -793,6 +793,13 @@ std::vector<QPointF> placeOn(const Arms &arms, int n, double top, double &size)
             points.push_back(cross[i % 5]);
             break;
         }
+        case Ordinary::Sautoir: {
+            const double cy = y(0.45);
+            const QPointF saltire[] = {
+                {50, cy}, {28, cy - 26}, {72, cy - 26}, {28, cy + 26}, {72, cy + 26}};
+            points.push_back(saltire[i % 5]);
+            break;
+        }
         default:
             points.push_back({50, y(0.45)});
             break;
