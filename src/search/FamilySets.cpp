@@ -78,9 +78,4 @@ FamilySet differenceListes(const FamilySet &a, const FamilySet &b)
     return result;
 }
 
-bool contient(const FamilySet &set, int family)
-{
-    return std::binary_search(set.begin(), set.end(), family);
-}
-
 } // namespace armorist::search

@@ -39,7 +39,4 @@ FamilySet familiesOfPostings(QStringView postings);
 // The members of a that are not in b.
 FamilySet differenceListes(const FamilySet &a, const FamilySet &b);
 
-// True when the ascending set holds the family.
-bool contient(const FamilySet &set, int family);
-
 } // namespace armorist::search

@@ -77,11 +77,9 @@ class Search
     void h_btDirect(const QString &texte, const ProgressCallback &progress = {});
 
     // The summary of the checked criteria, pieces in a fixed order.
-    // Blazon words "lion", countries checked -> "lion [pays-région]".
+    // Blazon words "lion", countries checked -> "lion [pays-région] " (empty pieces leave a
+    // blank at the end).
     static QString resumeCriteres(const Criteres &criteres);
-
-    // The state that the last analysis left, for the interface (picture of the searched arms).
-    const AnalyseBlason &derniereAnalyseBlason() const { return m_analyseBlason; }
 
   private:
     enum class Suite
