@@ -191,7 +191,7 @@ QStringView chunkLine(const Content &c, std::map<int, TextTable> &chunks, int fa
 }
 
 // One tree of 10 001 families: enough for a second chunk, whose last line holds family 9999.
-class GeneratedContent : public ::testing::Test
+class GeneratedTree : public ::testing::Test
 {
   protected:
     static void SetUpTestSuite() { s_content = generate(10001, 7).release(); }
@@ -212,7 +212,7 @@ class GeneratedContent : public ::testing::Test
     }
 };
 
-Content *GeneratedContent::s_content = nullptr;
+Content *GeneratedTree::s_content = nullptr;
 
 QString trigramAt(int i)
 {
@@ -250,7 +250,7 @@ void expectTrigramIndex(const std::vector<QString> &records, const std::vector<Q
     EXPECT_EQ(previous, int(entries.size()) - 1);
 }
 
-TEST_F(GeneratedContent, TrigramIndexesMatchNamesAndWords)
+TEST_F(GeneratedTree, TrigramIndexesMatchNamesAndWords)
 {
     const auto b = base();
     const TextTable names = s_content->file(u"ARX103"_s);
@@ -271,7 +271,7 @@ TEST_F(GeneratedContent, TrigramIndexesMatchNamesAndWords)
     }
 }
 
-TEST_F(GeneratedContent, BlazonPostingsAndCountsMatchCodedBlazons)
+TEST_F(GeneratedTree, BlazonPostingsAndCountsMatchCodedBlazons)
 {
     const auto b = base();
     const Dictionaries d = dictionaries(b);
@@ -314,7 +314,7 @@ TEST_F(GeneratedContent, BlazonPostingsAndCountsMatchCodedBlazons)
         EXPECT_TRUE(pxCodes.count(code) || rhCodes.count(code)) << code.toStdString();
 }
 
-TEST_F(GeneratedContent, TinctureWordsAreInTheDictionaries)
+TEST_F(GeneratedTree, TinctureWordsAreInTheDictionaries)
 {
     const Dictionaries d = dictionaries(base());
     for (std::size_t i = 0; i + 1 < text::Emaux.size(); ++i)
@@ -324,7 +324,7 @@ TEST_F(GeneratedContent, TinctureWordsAreInTheDictionaries)
         EXPECT_FALSE(d.numbers.contains(number));
 }
 
-TEST_F(GeneratedContent, ChunkLinesRestoreToCommentAndBlazonOfTheirFamily)
+TEST_F(GeneratedTree, ChunkLinesRestoreToCommentAndBlazonOfTheirFamily)
 {
     const auto b = base();
     const Dictionaries d = dictionaries(b);
@@ -352,15 +352,16 @@ TEST_F(GeneratedContent, ChunkLinesRestoreToCommentAndBlazonOfTheirFamily)
     const auto &sample = s_content->summary.sample;
     ASSERT_EQ(sample.size(), 10u);
     const TextTable names = s_content->file(u"ARX103"_s);
+    // The first family, and the last, on line 0 of the second chunk.
     for (int k : {0, 9}) {
-        const int row = k * 10001 / 10;
+        const int row = k * 10000 / 9;
         const QString line = withoutMarks(restore(chunkLine(*s_content, chunks, row), rm));
         EXPECT_EQ(line, sample[std::size_t(k)].comment + u'$' + sample[std::size_t(k)].blazon);
         EXPECT_EQ(names[row], sample[std::size_t(k)].name);
     }
 }
 
-TEST_F(GeneratedContent, OtherPostingsMatchTheirFamilies)
+TEST_F(GeneratedTree, OtherPostingsMatchTheirFamilies)
 {
     const auto t = tables();
     std::map<int, TextTable> chunks;
@@ -441,7 +442,7 @@ TEST_F(GeneratedContent, OtherPostingsMatchTheirFamilies)
     EXPECT_EQ(text::decodePostings(commentPostings[commentIndex.value(probe)].mid(3)), expected);
 }
 
-TEST_F(GeneratedContent, CatalogueGeographyAndClassesAgreeWithTheFamilies)
+TEST_F(GeneratedTree, CatalogueGeographyAndClassesAgreeWithTheFamilies)
 {
     const auto b = base();
     const auto t = tables();
@@ -542,6 +543,28 @@ TEST(MakeContent, SameSeedSameBytesOtherSeedOtherContent)
     EXPECT_EQ(names.count("\r\n"), 300);
     EXPECT_EQ(names.count('\n'), 300);
     EXPECT_EQ(text::fromWindows1252(names), text::decodeContent(names));
+}
+
+TEST(MakeContent, ProgramWritesTheWholeTree)
+{
+    QTemporaryDir dir;
+    QProcess program;
+    program.start(QStringLiteral(MAKE_CONTENT_PROGRAM),
+                  {dir.path(), u"--families"_s, u"300"_s, u"--seed"_s, u"3"_s});
+    ASSERT_TRUE(program.waitForFinished(120000));
+    ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+
+    const TextTable versions = load(dir.path() + u"/logiciels/versions.txt"_s);
+    ASSERT_GE(versions.size(), 2);
+    EXPECT_EQ(versions[0].toString(), u"armorist/"_s + QStringLiteral(ARMORIST_VERSION));
+    for (qsizetype i = 0; i < versions.size(); ++i)
+        EXPECT_EQ(versions[i].count(u'/'), 1) << versions[i].toString().toStdString();
+    for (const QString &path :
+         {u"integral/armorist/bases/ARX119"_s, u"integral/armorist/bases/oBLcombl1.txt"_s,
+          u"integral/orvandel/zaN1.txt"_s, u"integral/armorist/dessins/blasons.txt"_s,
+          u"integral/armorist/aide/index.html"_s, u"integral/dico/index.html"_s})
+        EXPECT_TRUE(QFile::exists(dir.path() + u'/' + path)) << path.toStdString();
+    EXPECT_EQ(load(dir.path() + u"/integral/armorist/bases/ARX103"_s).size(), 300);
 }
 
 TEST(MakeContent, TooManyFamiliesIsRefusedBeforeWriting)

@@ -483,8 +483,10 @@ Described Builder::describe(const Family &family, WordBank &comments, WordBank &
 
 void Builder::describeFamilies()
 {
-    for (int k = 0; k < 10 && k < m_n; ++k)
-        m_sampleRows.push_back(int(qint64(k) * m_n / std::min(10, m_n)));
+    // Ten families from the first to the last.
+    const int samples = std::min(10, m_n);
+    for (int k = 0; k < samples; ++k)
+        m_sampleRows.push_back(samples == 1 ? 0 : int(qint64(k) * (m_n - 1) / (samples - 1)));
 
     m_described.resize(std::size_t(m_n));
     m_describedBy.resize(std::size_t(m_n));

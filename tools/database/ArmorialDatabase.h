@@ -35,7 +35,8 @@ struct DatabaseSummary
     int families = 0;
     // Blazon words (PX and RH entries) found in rareWordLimit families or more.
     std::vector<std::pair<QString, int>> frequentWords;
-    // Ten families spread over the list, as the program shows them.
+    // Ten families spread over the list, the first and the last among them, as the program
+    // shows them.
     std::vector<FamilySample> sample;
 };
 
