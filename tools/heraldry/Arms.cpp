@@ -79,6 +79,15 @@ Tincture contrasting(std::mt19937 &rng, Tincture ground)
     return T::Or;
 }
 
+// Claws, tongues, beaks and crowns are metal or colour, never fur.
+Tincture attributeTincture(std::mt19937 &rng, Tincture of)
+{
+    Tincture t = contrasting(rng, of);
+    while (tinctureClass(t) == TinctureClass::Fur)
+        t = contrasting(rng, of);
+    return t;
+}
+
 Tincture differentFrom(std::mt19937 &rng, Tincture first)
 {
     Tincture second = contrasting(rng, first);
@@ -122,7 +131,10 @@ int mainChargeNumber(std::mt19937 &rng, ChargeKind kind)
     case Nature::Bird:
         if (kind == ChargeKind::Aigle)
             return pick<int>(rng, {{1, 80}, {2, 5}, {3, 15}});
-        return pick<int>(rng, {{1, 10}, {3, 60}, {6, 20}, {8, 5}, {2, 5}});
+        // Merlettes and alérions come in numbers, even in orle; other birds rarely.
+        if (kind == ChargeKind::Merlette || kind == ChargeKind::Alerion)
+            return pick<int>(rng, {{1, 10}, {3, 60}, {6, 20}, {8, 5}, {2, 5}});
+        return pick<int>(rng, {{1, 60}, {2, 10}, {3, 30}});
     case Nature::Thing:
         break;
     }
@@ -173,9 +185,9 @@ void decorateCharge(std::mt19937 &rng, Charge &c)
         if (c.kind == ChargeKind::Lion || c.kind == ChargeKind::Leopard ||
             c.kind == ChargeKind::Griffon) {
             if (chance(rng, 0.3))
-                c.armed = contrasting(rng, c.tincture);
+                c.armed = attributeTincture(rng, c.tincture);
             if (chance(rng, 0.14))
-                c.crowned = contrasting(rng, c.tincture);
+                c.crowned = attributeTincture(rng, c.tincture);
         }
         if ((c.kind == ChargeKind::Cerf || c.kind == ChargeKind::Sanglier) && chance(rng, 0.2))
             c.tincture = T::Naturel;
@@ -185,12 +197,12 @@ void decorateCharge(std::mt19937 &rng, Charge &c)
             if (c.number == 1 && chance(rng, 0.25))
                 c.attitude = Attitude::Eploye;
             if (chance(rng, 0.2))
-                c.armed = contrasting(rng, c.tincture);
+                c.armed = attributeTincture(rng, c.tincture);
             if (chance(rng, 0.08))
-                c.crowned = contrasting(rng, c.tincture);
+                c.crowned = attributeTincture(rng, c.tincture);
         } else if (c.kind != ChargeKind::Merlette && c.kind != ChargeKind::Alerion &&
                    chance(rng, 0.2)) {
-            c.armed = contrasting(rng, c.tincture);
+            c.armed = attributeTincture(rng, c.tincture);
         }
         break;
     case Nature::Tree:
@@ -228,7 +240,7 @@ Charge smallCharge(std::mt19937 &rng, Tincture ground, int number)
     if (c.kind == ChargeKind::Moucheture)
         c.tincture = tinctureClass(ground) == TinctureClass::Colour ? T::Argent : T::Sable;
     if (c.kind == ChargeKind::Lion && chance(rng, 0.2))
-        c.armed = contrasting(rng, c.tincture);
+        c.armed = attributeTincture(rng, c.tincture);
     return c;
 }
 
