@@ -545,6 +545,19 @@ TEST(MakeContent, SameSeedSameBytesOtherSeedOtherContent)
     EXPECT_EQ(text::fromWindows1252(names), text::decodeContent(names));
 }
 
+TEST(MakeContent, ASmallerTreeLeavesNoChunkOfTheFormerOne)
+{
+    QTemporaryDir dir;
+    const QString bases = dir.path() + u"/integral/armorist/bases/"_s;
+    ASSERT_TRUE(QDir().mkpath(bases));
+    QFile former(bases + u"oBLcombl2.txt"_s);
+    ASSERT_TRUE(former.open(QIODevice::WriteOnly));
+    former.close();
+    armorist::content::writeArmorialDatabase(dir.path() + u"/integral/armorist"_s, {300, 1});
+    EXPECT_TRUE(QFile::exists(bases + u"oBLcombl1.txt"_s));
+    EXPECT_FALSE(QFile::exists(bases + u"oBLcombl2.txt"_s));
+}
+
 TEST(MakeContent, ProgramWritesTheWholeTree)
 {
     QTemporaryDir dir;

@@ -31,6 +31,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int familiesPerChunk = 10000;
+constexpr int maxChunks = 42;
 constexpr int trigramCount = 26 * 26 * 26;
 
 // Each family draws from its own generator, seeded from the run's seed and the family's
@@ -749,6 +750,12 @@ void Builder::writeChunks()
             save(m_bases + u"oBLcombl"_s + QString::number(k) + u".txt"_s, chunk.bytes());
         }
     });
+    // Chunks of an earlier, larger tree in the same folder would hold other families.
+    for (int k = chunks + 1; k <= maxChunks; ++k) {
+        const QString stale = m_bases + u"oBLcombl"_s + QString::number(k) + u".txt"_s;
+        if (QFile::exists(stale) && !QFile::remove(stale))
+            throw std::runtime_error("cannot remove " + stale.toStdString());
+    }
 }
 
 DatabaseSummary Builder::summary() const
