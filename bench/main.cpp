@@ -2,8 +2,9 @@
 //
 //   armorist-bench fts-build --base URL DB   writes the FTS5 reference table of the content
 //   armorist-bench dump --base URL DIR       writes the families each query finds, one file each
-//   armorist-bench run --base URL --fts DB [--runs N] [--benchmark_* flags]
-//                                            times each query and its FTS5 equivalent
+//   armorist-bench run --base URL --fts DB [--runs N] [--query K] [--benchmark_* flags]
+//                                            times each query (or query K only, to profile
+//                                            it) and its FTS5 equivalent
 
 #include "FtsIndex.h"
 #include "Queries.h"
@@ -38,7 +39,8 @@ constexpr int exitUsage = 2;
 const char *const usageText =
     "usage: armorist-bench fts-build --base URL DB\n"
     "       armorist-bench dump --base URL DIR\n"
-    "       armorist-bench run --base URL --fts DB [--runs N] [--benchmark_* flags]\n";
+    "       armorist-bench run --base URL --fts DB [--runs N] [--query K] [--benchmark_* "
+    "flags]\n";
 
 // A field of /proc/self/status in KiB ("VmHWM", "VmRSS"); 0 when absent.
 long statusKib(const std::string &field)
@@ -145,7 +147,7 @@ void minMax(benchmark::internal::Benchmark *b, int runs)
         });
 }
 
-int run(const QString &url, const QString &ftsPath, int runs)
+int run(const QString &url, const QString &ftsPath, int runs, int seule)
 {
     qint64 loadMs = 0;
     const std::unique_ptr<Contenu> contenu = charger(url, &loadMs);
@@ -164,6 +166,8 @@ int run(const QString &url, const QString &ftsPath, int runs)
 
     const auto requetes = bench::queries();
     for (std::size_t i = 0; i < requetes.size(); ++i) {
+        if (seule > 0 && std::size_t(seule) != i + 1)
+            continue;
         const bench::Query &q = requetes[i];
         const std::string nom = nomRequete(i, q);
         // A query that finds nothing measures nothing: say so before timing it.
@@ -220,6 +224,7 @@ int main(int argc, char *argv[])
     QString ftsPath;
     QStringList positional;
     int runs = 9;
+    int seule = 0;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
@@ -229,6 +234,8 @@ int main(int argc, char *argv[])
             ftsPath = arguments[++i];
         else if (a == u"--runs" && hasValue)
             runs = std::max(1, arguments[++i].toInt());
+        else if (a == u"--query" && hasValue)
+            seule = arguments[++i].toInt();
         else
             positional << a;
     }
@@ -242,7 +249,7 @@ int main(int argc, char *argv[])
         if (command == u"dump" && positional.size() == 2 && !url.isEmpty())
             return dump(url, positional[1]);
         if (command == u"run" && positional.size() == 1 && !url.isEmpty() && !ftsPath.isEmpty())
-            return run(url, ftsPath, runs);
+            return run(url, ftsPath, runs, seule);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "armorist-bench: %s\n", e.what());
         return 1;
