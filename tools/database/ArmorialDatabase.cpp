@@ -34,11 +34,13 @@ constexpr int familiesPerChunk = 10000;
 constexpr int maxChunks = 42;
 constexpr int trigramCount = 26 * 26 * 26;
 
-// Each family draws from its own generator, seeded from the run's seed and the family's
-// index, so that threads can share the work and the result stays the same.
-quint32 familySeed(quint32 seed, int index, quint64 stage)
+// Families draw from one generator per block, seeded from the run's seed and the block's
+// number, so that the content does not depend on how threads share the blocks.
+constexpr int familiesPerStream = 256;
+
+quint32 streamSeed(quint32 seed, int block, quint64 stage)
 {
-    quint64 z = ((quint64(seed) << 32) | quint32(index)) ^ (stage * 0x9E3779B97F4A7C15ull);
+    quint64 z = ((quint64(seed) << 32) | quint32(block)) ^ (stage * 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return quint32(z ^ (z >> 31));
@@ -82,6 +84,22 @@ int workerCount(int count)
     if (count < 5000)
         return 1;
     return std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+}
+
+// Runs work(family, rng, worker) for every family, block by block.
+template <typename Work>
+void forEachFamily(int count, int workers, quint32 seed, quint64 stage, Work work)
+{
+    const int blocks = (count + familiesPerStream - 1) / familiesPerStream;
+    inParallel(blocks, std::min(workers, blocks), [&](int first, int last, int worker) {
+        std::mt19937 rng;
+        for (int b = first; b < last; ++b) {
+            rng.seed(streamSeed(seed, b, stage));
+            const int end = std::min(count, (b + 1) * familiesPerStream);
+            for (int f = b * familiesPerStream; f < end; ++f)
+                work(f, rng, worker);
+        }
+    });
 }
 
 // Words of names, mottos and comments as their analyser cuts them: at SepNoms characters,
@@ -258,7 +276,7 @@ struct Family
 {
     QString name;
     QString folded;
-    int origin = 0; // index before sorting: seeds the second pass
+    int origin = 0; // index before sorting: orders namesakes
     int armorial = 0;
     int region = -1;
     int secondRegion = -1;
@@ -314,9 +332,10 @@ class Builder
     void indexAndWrite();
     DatabaseSummary summary() const;
 
-    Family makeFamily(int index, std::discrete_distribution<int> &armorialChoice) const;
-    Described describe(const Family &family, WordBank &comments, WordBank &mottos,
-                       bool sampled) const;
+    Family makeFamily(int index, std::mt19937 &rng,
+                      std::discrete_distribution<int> &armorialChoice) const;
+    Described describe(const Family &family, std::mt19937 &rng, WordBank &comments,
+                       WordBank &mottos, bool sampled) const;
 
     void writeFamilyFiles();
     void writeTables();
@@ -346,9 +365,9 @@ class Builder
     std::vector<int> m_sampleRows;
 };
 
-Family Builder::makeFamily(int index, std::discrete_distribution<int> &armorialChoice) const
+Family Builder::makeFamily(int index, std::mt19937 &rng,
+                           std::discrete_distribution<int> &armorialChoice) const
 {
-    std::mt19937 rng(familySeed(m_options.seed, index, 1));
     Family f;
     f.origin = index;
     // Every armorial gets a family before the weights share out the rest.
@@ -407,10 +426,9 @@ void Builder::nameFamilies()
     const std::discrete_distribution<int> armorialChoice(weights.begin(), weights.end());
 
     m_families.resize(std::size_t(m_n));
-    inParallel(m_n, m_workers, [&](int begin, int end, int) {
-        std::discrete_distribution<int> choice = armorialChoice;
-        for (int i = begin; i < end; ++i)
-            m_families[std::size_t(i)] = makeFamily(i, choice);
+    std::vector<std::discrete_distribution<int>> choices(std::size_t(m_workers), armorialChoice);
+    forEachFamily(m_n, m_workers, m_options.seed, 1, [&](int i, std::mt19937 &rng, int worker) {
+        m_families[std::size_t(i)] = makeFamily(i, rng, choices[std::size_t(worker)]);
     });
     // The trigram index of the names needs the families in folded-name order.
     std::sort(m_families.begin(), m_families.end(), [](const Family &a, const Family &b) {
@@ -422,10 +440,9 @@ void Builder::nameFamilies()
     });
 }
 
-Described Builder::describe(const Family &family, WordBank &comments, WordBank &mottos,
-                            bool sampled) const
+Described Builder::describe(const Family &family, std::mt19937 &rng, WordBank &comments,
+                            WordBank &mottos, bool sampled) const
 {
-    std::mt19937 rng(familySeed(m_options.seed, family.origin, 2));
     Described d;
 
     const Arms arms = randomArms(rng);
@@ -493,15 +510,13 @@ void Builder::describeFamilies()
     m_describedBy.resize(std::size_t(m_n));
     m_commentBanks.resize(std::size_t(m_workers));
     m_mottoBanks.resize(std::size_t(m_workers));
-    inParallel(m_n, m_workers, [&](int begin, int end, int worker) {
-        for (int f = begin; f < end; ++f) {
-            const bool sampled =
-                std::find(m_sampleRows.begin(), m_sampleRows.end(), f) != m_sampleRows.end();
-            m_described[std::size_t(f)] =
-                describe(m_families[std::size_t(f)], m_commentBanks[std::size_t(worker)],
-                         m_mottoBanks[std::size_t(worker)], sampled);
-            m_describedBy[std::size_t(f)] = worker;
-        }
+    forEachFamily(m_n, m_workers, m_options.seed, 2, [&](int f, std::mt19937 &rng, int worker) {
+        const bool sampled =
+            std::find(m_sampleRows.begin(), m_sampleRows.end(), f) != m_sampleRows.end();
+        m_described[std::size_t(f)] =
+            describe(m_families[std::size_t(f)], rng, m_commentBanks[std::size_t(worker)],
+                     m_mottoBanks[std::size_t(worker)], sampled);
+        m_describedBy[std::size_t(f)] = worker;
     });
 }
 
