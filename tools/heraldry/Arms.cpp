@@ -333,7 +333,10 @@ void principalOrdinary(std::mt19937 &rng, Arms &arms)
             on.kind = ChargeKind::Coquille;
         arms.onOrdinary = on;
     }
-    if (chance(rng, 0.45))
+    // Two or three pieces leave room for charges only around a pair of chevrons.
+    const bool room =
+        arms.ordinaryCount == 1 || (arms.ordinary == Ordinary::Chevron && arms.ordinaryCount == 2);
+    if (room && chance(rng, 0.45))
         arms.accompaniment = accompanimentFor(rng, arms);
 }
 
@@ -365,7 +368,7 @@ TinctureClass tinctureClass(Tincture t)
 Arms randomArms(std::mt19937 &rng)
 {
     Arms arms;
-    arms.partition = pick<Partition>(rng, {{Partition::Plein, 820},
+    arms.partition = pick<Partition>(rng, {{Partition::Plein, 880},
                                            {Partition::Parti, 30},
                                            {Partition::Coupe, 30},
                                            {Partition::Ecartele, 30},
@@ -384,8 +387,14 @@ Arms randomArms(std::mt19937 &rng)
             tinctureClass(arms.field[0]) != TinctureClass::Colour)
             arms.field[0] = metal(rng);
         arms.field[1] = differentFrom(rng, arms.field[0]);
+        // Patterned fields (fascé, échiqueté...) often bear a chief; divided ones rather a
+        // charge over the division.
+        const bool patterned =
+            arms.partition == Partition::Fasce || arms.partition == Partition::Pale ||
+            arms.partition == Partition::Bande || arms.partition == Partition::Echiquete ||
+            arms.partition == Partition::Losange;
         const double r = std::uniform_real_distribution<double>(0.0, 1.0)(rng);
-        if (r < 0.3) {
+        if (r < (patterned ? 0.3 : 0.45)) {
             Charge c;
             c.kind = pick<ChargeKind>(rng, {{ChargeKind::Lion, 75}, {ChargeKind::Aigle, 25}});
             c.tincture =
@@ -394,7 +403,7 @@ Arms randomArms(std::mt19937 &rng)
             c.attitude = c.kind == ChargeKind::Aigle ? c.attitude : Attitude::None;
             arms.charge = c;
             arms.brochant = true;
-        } else if (r < 0.42) {
+        } else if (patterned && r < 0.55) {
             arms.chief = Chief{contrasting(rng, arms.field[0]), Line::Droit, std::nullopt};
         }
         if (chance(rng, 0.03))
