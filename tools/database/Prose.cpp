@@ -78,12 +78,18 @@ QString randomComment(std::mt19937 &rng, const Region &region)
         region.cities.at(std::uniform_int_distribution<qsizetype>(0, region.sees - 1)(rng));
     const double r = std::uniform_real_distribution<double>(0.0, 1.0)(rng);
     if (r < 0.5) {
-        QString lords =
-            (chance(rng, 0.8) ? u"Seigneurs "_s : u"Sieurs "_s) + withDe(place(rng, region));
-        if (chance(rng, 0.45))
-            lords += u", "_s + place(rng, region);
-        if (chance(rng, 0.3))
-            lords += u" et "_s + withDe(place(rng, region));
+        // One to three distinct fiefs: "Seigneurs de A, B et de C".
+        QStringList fiefs{place(rng, region)};
+        for (double p : {0.45, 0.3}) {
+            const QString fief = place(rng, region);
+            if (chance(rng, p) && !fiefs.contains(fief))
+                fiefs << fief;
+        }
+        QString lords = (chance(rng, 0.8) ? u"Seigneurs "_s : u"Sieurs "_s) + withDe(fiefs[0]);
+        if (fiefs.size() == 2)
+            lords += u" et "_s + withDe(fiefs[1]);
+        else if (fiefs.size() == 3)
+            lords += u", "_s + fiefs[1] + u" et "_s + withDe(fiefs[2]);
         parts << lords;
         if (chance(rng, 0.3))
             parts << u"paroisse "_s + withDe(place(rng, region));

@@ -208,8 +208,11 @@ void decorateCharge(std::mt19937 &rng, Charge &c)
     case Nature::Tree:
         if (chance(rng, 0.4))
             c.attitude = Attitude::Arrache;
+        // Trees are green or natural far more often than any other tincture.
         if (chance(rng, 0.3))
             c.tincture = T::Naturel;
+        else if (tinctureClass(c.tincture) == TinctureClass::Colour && chance(rng, 0.6))
+            c.tincture = T::Sinople;
         break;
     case Nature::Thing:
         if (c.kind == ChargeKind::Croissant && chance(rng, 0.1))
