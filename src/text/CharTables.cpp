@@ -25,6 +25,13 @@ bool estSepNoms(QChar c)
     return c.unicode() <= 0xFF && estSepCommun(c);
 }
 
+bool ToucheAdmise(QChar c)
+{
+    static constexpr QStringView admis = u"\b\t '*-.[]àâäçèéêëîïôöùûü";
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || admis.contains(c);
+}
+
 const std::array<QStringView, 25> MotsVides{
     u"d",     u"l",    u"s",   u"au",   u"aux",  u"acc",    u"avec",   u"un",  u"une",
     u"de",    u"du",   u"des", u"à",    u"en",   u"la",     u"le",     u"les", u"et",

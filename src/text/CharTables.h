@@ -13,6 +13,11 @@ bool estSepBlason(QChar c);
 // Word separators of name, motto and comment criteria: as above, but '?' is a wildcard there.
 bool estSepNoms(QChar c);
 
+// Whether a typed character passes the key filter of the name and word boxes (EdKP):
+// backspace, tab, space, "'", "*", "-", ".", "A"-"Z", "[", "]", "a"-"z" and the small accented
+// letters of French words. Digits, other punctuation and control characters do not.
+bool ToucheAdmise(QChar c);
+
 // The 25 stop words, in their fixed order.
 extern const std::array<QStringView, 25> MotsVides;
 // True when the full lower-case form of the word equals a stop word.
