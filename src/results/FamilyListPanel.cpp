@@ -1,0 +1,553 @@
+#include "results/FamilyListPanel.h"
+
+#include "base/Database.h"
+#include "results/ArmorialSelectionPanel.h"
+#include "search/FamilyInfo.h"
+#include "search/Search.h"
+#include "text/CharTables.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace armorist::results {
+
+namespace {
+
+constexpr int hauteurReference = 70;
+const QStringList nombresDeNoms{QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("500"),
+                                QStringLiteral("1000"), QStringLiteral("5000")};
+const QStringList nombresAffiches{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
+                                  QStringLiteral("50"), QStringLiteral("100")};
+
+QTextCharFormat format(const QColor &couleur, int points, bool nom)
+{
+    QTextCharFormat f;
+    f.setForeground(couleur);
+    f.setFontPointSize(points);
+    f.setFontWeight(nom ? QFont::Bold : QFont::Normal);
+    f.setFontUnderline(nom);
+    return f;
+}
+
+QComboBox *choix(QWidget *parent, const QString &name, int tag, const QStringList &items,
+                 int selected)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setProperty("tag", tag);
+    combo->addItems(items);
+    combo->setCurrentIndex(selected);
+    return combo;
+}
+
+// The hourglass while a page fills, restored however the filling ends.
+class Sablier
+{
+  public:
+    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sablier() { QApplication::restoreOverrideCursor(); }
+    Q_DISABLE_COPY_MOVE(Sablier)
+};
+
+} // namespace
+
+void ImpressionEcus(const QString &zNomBL, const QString &zComBL, const QString &zLda,
+                    QTextEdit *re)
+{
+    QTextCursor c(re->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(zNomBL + u'\n', format(Qt::red, 11, true));
+    if (!zComBL.isEmpty())
+        c.insertText(zComBL + u'\n', format(QColor(0, 128, 0), 10, false));
+    if (!zLda.isEmpty())
+        c.insertText(zLda + u'\n', format(Qt::black, 10, false));
+    c.insertText(QStringLiteral("\n"), format(Qt::black, 10, false));
+}
+
+FamilyListPanel::FamilyListPanel(int coter, QWidget *parent)
+    : QWidget(parent), m_coter(coter), m_s(coter == 0 ? QStringLiteral("G") : QStringLiteral("D")),
+      m_h_LC(action(QStringLiteral("h_LC") + m_s, 33, "view-list-bullet-symbolic")),
+      m_h_LR(action(QStringLiteral("h_LR") + m_s, 34, "edit-find-symbolic")),
+      m_h_PR(action(QStringLiteral("h_") + m_s + QStringLiteral("PR"), 31, "go-previous-symbolic")),
+      m_h_SU(action(QStringLiteral("h_") + m_s + QStringLiteral("SU"), 32, "go-next-symbolic")),
+      m_h_AFA(action(QStringLiteral("h_AFA") + m_s, 52, "view-reveal-symbolic")),
+      m_h_ARM(action(QStringLiteral("h_ARM") + m_s, 36, "selection-mode-symbolic")),
+      m_h_COP(action(QStringLiteral("h_COP") + m_s, 35, "edit-copy-symbolic")),
+      m_h_ECR(action(QStringLiteral("h_ECR") + m_s, 53, "view-dual-symbolic")),
+      m_pile(new QStackedWidget(this)), m_NF(new QLabel(this))
+{
+    setObjectName(coter == 0 ? QStringLiteral("pnLstGsupport") : QStringLiteral("pnLstDsupport"));
+
+    // The two modes exclude each other; the complete list is down at start.
+    auto *modes = new QActionGroup(this);
+    for (QAction *a : {m_h_LC, m_h_LR}) {
+        a->setCheckable(true);
+        modes->addAction(a);
+    }
+    m_h_LC->setChecked(true);
+    m_h_AFA->setCheckable(true);
+
+    connect(m_h_LC, &QAction::triggered, this, &FamilyListPanel::h_LC);
+    connect(m_h_LR, &QAction::triggered, this, &FamilyListPanel::h_LR);
+    connect(m_h_PR, &QAction::triggered, this, &FamilyListPanel::h_PR);
+    connect(m_h_SU, &QAction::triggered, this, &FamilyListPanel::h_SU);
+    connect(m_h_AFA, &QAction::triggered, this, &FamilyListPanel::h_AFA);
+    connect(m_h_ARM, &QAction::triggered, this, &FamilyListPanel::h_ARM);
+    connect(m_h_COP, &QAction::triggered, this, &FamilyListPanel::h_COP);
+    connect(m_h_ECR, &QAction::triggered, this, &FamilyListPanel::reduire);
+
+    // The count label stays in sight when the armorial panel is in front: it then counts the
+    // families of the selected armorials.
+    m_NF->setObjectName(coter == 0 ? QStringLiteral("lbg_NF") : QStringLiteral("lbd_NF"));
+    QFont gras = m_NF->font();
+    gras.setBold(true);
+    m_NF->setFont(gras);
+    auto *entete = new QHBoxLayout;
+    entete->setContentsMargins(4, 0, 0, 0);
+    entete->addWidget(m_NF, 1);
+    entete->addWidget(outil(QStringLiteral("x_btACL") + m_s, m_h_ECR));
+
+    m_tout = creerListe();
+    m_armoriaux = new ArmorialSelectionPanel(m_s, m_NF, m_pile);
+    connect(m_armoriaux, &ArmorialSelectionPanel::revenir, this, &FamilyListPanel::revenir);
+    m_pile->addWidget(m_tout);
+    m_pile->addWidget(m_armoriaux);
+
+    auto *cote = new QVBoxLayout(this);
+    cote->setContentsMargins(2, 2, 2, 2);
+    cote->setSpacing(2);
+    cote->addLayout(entete);
+    cote->addWidget(m_pile, 1);
+
+    m_h_PR->setEnabled(false);
+    m_h_SU->setEnabled(false);
+}
+
+QAction *FamilyListPanel::action(const QString &name, int row, const char *icon)
+{
+    auto *a = new QAction(
+        QIcon(QStringLiteral(":/icons/") + QLatin1String(icon) + QStringLiteral(".svg")), QString(),
+        this);
+    a->setObjectName(name);
+    a->setProperty("tag", row);
+    return a;
+}
+
+QToolButton *FamilyListPanel::outil(const QString &name, QAction *action)
+{
+    auto *bouton = new QToolButton(this);
+    bouton->setObjectName(name);
+    bouton->setDefaultAction(action);
+    bouton->setAutoRaise(true);
+    return bouton;
+}
+
+// pnLstGTout: the tools, the name box with the two page sizes, then the names beside the
+// reference and text panels.
+QWidget *FamilyListPanel::creerListe()
+{
+    auto *liste = new QWidget(m_pile);
+    liste->setObjectName(QStringLiteral("pnLst") + m_s + QStringLiteral("Tout"));
+
+    auto *outils = new QHBoxLayout;
+    outils->setContentsMargins(0, 0, 0, 0);
+    outils->setSpacing(1);
+    const QString s = m_s;
+    outils->addWidget(outil(QStringLiteral("x_bt") + s + QStringLiteral("LC"), m_h_LC));
+    outils->addWidget(outil(QStringLiteral("x_bt") + s + QStringLiteral("RH"), m_h_LR));
+    outils->addSpacing(8);
+    outils->addWidget(outil(QStringLiteral("x_bt") + s + QStringLiteral("pr"), m_h_PR));
+    outils->addWidget(outil(QStringLiteral("x_bt") + s + QStringLiteral("su"), m_h_SU));
+    outils->addSpacing(8);
+    outils->addWidget(outil(QStringLiteral("x_bt") + s + QStringLiteral("AR"), m_h_AFA));
+    outils->addWidget(outil(QStringLiteral("x_bt") + s + QStringLiteral("AL"), m_h_ARM));
+    outils->addWidget(outil(QStringLiteral("x_btC") + s, m_h_COP));
+    outils->addStretch(1);
+
+    m_Ed = new QLineEdit(liste);
+    m_Ed->setObjectName(QStringLiteral("whcp_Ed") + s);
+    m_Ed->setProperty("tag", 49);
+    m_Ed->setClearButtonEnabled(true);
+    m_Ed->installEventFilter(this);
+    m_CBNoms = choix(liste, QStringLiteral("whCBNoms") + s, 54, nombresDeNoms, 0);
+    m_CBnbaff = choix(liste, QStringLiteral("whCBnbaff") + s, 55, nombresAffiches, 3);
+    connect(m_CBNoms, &QComboBox::currentIndexChanged, this, &FamilyListPanel::whCBNomsChange);
+    connect(m_CBnbaff, &QComboBox::currentIndexChanged, this, &FamilyListPanel::whCBnbaffChange);
+    auto *saisie = new QHBoxLayout;
+    saisie->setContentsMargins(0, 0, 0, 0);
+    saisie->addWidget(m_Ed, 1);
+    saisie->addWidget(m_CBNoms);
+    saisie->addWidget(m_CBnbaff);
+
+    m_split = new QSplitter(liste);
+    m_split->setObjectName(m_coter == 0 ? QStringLiteral("split1") : QStringLiteral("split2"));
+    m_split->setChildrenCollapsible(false);
+    m_lstBox = new QListWidget(m_split);
+    m_lstBox->setObjectName(QStringLiteral("lstBox_") + s);
+    m_lstBox->setUniformItemSizes(true);
+    m_lstBox->viewport()->installEventFilter(this);
+    connect(m_lstBox, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_ligneMontree = row;
+        lstBoxClick();
+    });
+    connect(m_lstBox, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        if (m_lstBox->row(item) != m_ligneMontree)
+            lstBoxClick();
+    });
+
+    auto *textes = new QWidget(m_split);
+    auto *colonne = new QVBoxLayout(textes);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(2);
+    m_REd = new QTextEdit(textes);
+    m_REd->setObjectName(QStringLiteral("re_REd") + s);
+    m_REd->setReadOnly(true);
+    m_REd->setFixedHeight(0);
+    m_REd->setVisible(false);
+    m_MH = new QTextEdit(textes);
+    m_MH->setObjectName(m_coter == 0 ? QStringLiteral("re_GMH") : QStringLiteral("re_DMH"));
+    m_MH->setReadOnly(true);
+    m_MH->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    colonne->addWidget(m_REd);
+    colonne->addWidget(m_MH, 1);
+    m_split->addWidget(m_lstBox);
+    m_split->addWidget(textes);
+    m_split->setStretchFactor(0, 0);
+    m_split->setStretchFactor(1, 1);
+    // spMoved: both text panels follow the new width at once.
+    connect(m_split, &QSplitter::splitterMoved, this, [this] { m_MH->viewport()->update(); });
+
+    auto *page = new QVBoxLayout(liste);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(2);
+    page->addLayout(outils);
+    page->addLayout(saisie);
+    page->addWidget(m_split, 1);
+    return liste;
+}
+
+void FamilyListPanel::brancher(const ContexteResultats &contexte)
+{
+    m_ctx = contexte;
+    m_NbNoms = m_CBNoms->currentText().toInt();
+    m_NbAff = m_CBnbaff->currentText().toInt();
+    m_armoriaux->setTextes(m_ctx.texte);
+    base::Catalogue &catalogue = m_ctx.db->catalogue;
+    m_armoriaux->ChargementArmo(m_coter == 0 ? catalogue.tabArmG : catalogue.tabArmD);
+}
+
+QString FamilyListPanel::texte(int row) const
+{
+    return m_ctx.texte ? m_ctx.texte(row) : QString();
+}
+
+bool FamilyListPanel::modeComplet() const
+{
+    return m_h_LC->isChecked();
+}
+
+int FamilyListPanel::dernierResultat() const
+{
+    return m_ctx.search ? m_ctx.search->NbFamillesTrouvees - 1 : -1;
+}
+
+int FamilyListPanel::familleDeLigne(int ligne) const
+{
+    if (ligne < 0)
+        return -1;
+    if (modeComplet())
+        return std::size_t(ligne) < m_LesNBL.size() ? m_LesNBL[std::size_t(ligne)] : -1;
+    if (!m_ctx.search)
+        return -1;
+    const std::size_t position = std::size_t(m_page.DebRH) + std::size_t(ligne);
+    const search::FamilySet &candidats = m_ctx.search->Candidats;
+    return position < candidats.size() ? candidats[position] : -1;
+}
+
+void FamilyListPanel::debutRemplissage()
+{
+    m_MH->setEnabled(false);
+    m_MH->setUpdatesEnabled(false);
+    m_MH->clear();
+}
+
+void FamilyListPanel::finRemplissage()
+{
+    QTextCursor debut(m_MH->document());
+    m_MH->setTextCursor(debut);
+    m_MH->setUpdatesEnabled(true);
+    m_MH->setEnabled(true);
+    m_MH->verticalScrollBar()->setValue(0);
+}
+
+void FamilyListPanel::selectionnerPremier()
+{
+    const QSignalBlocker silence(m_lstBox);
+    m_lstBox->setCurrentRow(m_lstBox->count() > 0 ? 0 : -1);
+    m_ligneMontree = -1;
+}
+
+void FamilyListPanel::afficherBoutons()
+{
+    m_h_PR->setEnabled(m_page.precedent);
+    m_h_SU->setEnabled(m_page.suivant);
+}
+
+void FamilyListPanel::ARajouterLignes(int nf)
+{
+    const base::Database &db = *m_ctx.db;
+    if (nf < 0 || nf >= db.base.nbFamilles || db.catalogue.volume(db.base.tsFamRef.value(nf)) < 0)
+        return;
+    const search::Txtresu fiche =
+        search::FicheFamille(nf, m_ctx.db->base, m_ctx.db->catalogue, m_ctx.db->chunks);
+    ImpressionEcus(fiche.nom, fiche.com, fiche.bla, m_MH);
+}
+
+void FamilyListPanel::ARajouterNoms(int nf)
+{
+    m_lstBox->addItem(m_ctx.db->base.tsFamNom.value(nf).toString());
+}
+
+void FamilyListPanel::LARMOR(int se)
+{
+    if (!m_ctx.db)
+        return;
+    const base::Database &db = *m_ctx.db;
+    // A family whose volume the catalogue lacks has no reference to show.
+    m_REd->setPlainText(
+        db.catalogue.tsArmVolRefs.value(db.catalogue.volume(db.base.tsFamRef.value(se))));
+}
+
+void FamilyListPanel::ChargementBlasons(int numD, int sens)
+{
+    if (!m_ctx.db)
+        return;
+    const Sablier sablier;
+    const base::Database &db = *m_ctx.db;
+    m_MH->clear();
+    m_lstBox->clear();
+    m_LesNBL.clear();
+    const std::vector<int> page =
+        pageComplete(numD, sens, m_NbNoms, db.base.nbFamilles, [this, &db](int f) {
+            return search::EtatFamille(f, m_coter, db.base, db.catalogue) == u"A";
+        });
+    if (page.empty())
+        return;
+
+    m_PremFam = page.front();
+    m_DerFam = page.back();
+    m_h_PR->setEnabled(m_PremFam != 0);
+    m_h_SU->setEnabled(m_DerFam + 1 != db.base.nbFamilles);
+    m_LesNBL = page;
+    m_lstBox->setUpdatesEnabled(false);
+    for (int nf : page)
+        ARajouterNoms(nf);
+    m_lstBox->setUpdatesEnabled(true);
+    m_MH->setEnabled(false);
+    selectionnerPremier();
+    lstBoxClick();
+}
+
+void FamilyListPanel::CreerListeRH(int deb, int fin)
+{
+    if (!m_ctx.db || !m_ctx.search)
+        return;
+    const search::Search &recherche = *m_ctx.search;
+    m_lstBox->clear();
+    debutRemplissage();
+    m_lstBox->setUpdatesEnabled(false);
+    for (int p = std::max(deb, 0); p <= fin && p < recherche.NbFamillesTrouvees; ++p) {
+        m_lstBox->addItem(recherche.LignesResultat.value(p));
+        ARajouterLignes(recherche.Candidats[std::size_t(p)]);
+    }
+    m_lstBox->setUpdatesEnabled(true);
+    selectionnerPremier();
+    LARMOR(familleDeLigne(0));
+    m_Ed->setText(m_lstBox->count() > 0 ? m_lstBox->item(0)->text() : QString());
+    finRemplissage();
+}
+
+void FamilyListPanel::lstBoxClick()
+{
+    const int selection = m_lstBox->currentRow();
+    if (!m_ctx.db || selection < 0)
+        return;
+    const Sablier sablier;
+    debutRemplissage();
+    const int n = std::min(m_NbAff, m_lstBox->count() - selection);
+    for (int i = 0; i < n; ++i)
+        ARajouterLignes(familleDeLigne(selection + i));
+    m_Ed->setText(m_lstBox->item(selection)->text());
+    finRemplissage();
+    LARMOR(familleDeLigne(selection));
+}
+
+void FamilyListPanel::h_LC()
+{
+    if (!m_ctx.db)
+        return;
+    m_h_LC->setChecked(true);
+    // The left label counts the families that the catalogue declares, the right one the
+    // family records.
+    const qint64 total =
+        m_coter == 0 ? m_ctx.db->catalogue.nbFamillesTotal : m_ctx.db->base.nbFamilles;
+    m_NF->setText(QString::number(total) + texte(139));
+    ChargementBlasons(m_PremFam, 1);
+}
+
+void FamilyListPanel::h_LR()
+{
+    const int n = m_ctx.search ? m_ctx.search->NbFamillesTrouvees : 0;
+    if (n == 0) {
+        m_h_LC->setChecked(true);
+        return;
+    }
+    m_h_LR->setChecked(true);
+    m_NF->setText(QString::number(n) + texte(n == 1 ? 140 : 139));
+    m_page.debut(m_NbNoms, n);
+    afficherBoutons();
+    CreerListeRH(m_page.DebRH, m_page.FinRH);
+}
+
+void FamilyListPanel::nouvelleRecherche()
+{
+    if (modeComplet())
+        return;
+    if (m_ctx.search && m_ctx.search->NbFamillesTrouvees > 0)
+        h_LR();
+    else
+        h_LC();
+}
+
+void FamilyListPanel::h_PR()
+{
+    if (modeComplet()) {
+        ChargementBlasons(m_PremFam - 1, -1);
+        return;
+    }
+    m_page.precedente(m_NbNoms, dernierResultat() + 1);
+    afficherBoutons();
+    CreerListeRH(m_page.DebRH, m_page.FinRH);
+}
+
+void FamilyListPanel::h_SU()
+{
+    if (modeComplet()) {
+        ChargementBlasons(m_DerFam + 1, 1);
+        return;
+    }
+    m_page.suivante(m_NbNoms, dernierResultat() + 1);
+    afficherBoutons();
+    CreerListeRH(m_page.DebRH, m_page.FinRH);
+}
+
+void FamilyListPanel::whCBNomsChange()
+{
+    m_NbNoms = m_CBNoms->currentText().toInt();
+    if (modeComplet()) {
+        ChargementBlasons(m_PremFam, 1);
+        return;
+    }
+    m_page.changerTaille(m_NbNoms, dernierResultat() + 1);
+    afficherBoutons();
+    CreerListeRH(m_page.DebRH, m_page.FinRH);
+}
+
+void FamilyListPanel::whCBnbaffChange()
+{
+    m_NbAff = m_CBnbaff->currentText().toInt();
+    lstBoxClick();
+}
+
+void FamilyListPanel::whcp_EdKeyUp()
+{
+    if (!m_ctx.db)
+        return;
+    if (modeComplet()) {
+        const int nf = search::ChercheNom(m_Ed->text(), m_ctx.db->base);
+        if (nf >= 0)
+            ChargementBlasons(nf, 1);
+        return;
+    }
+    if (!m_ctx.search)
+        return;
+    // The result names are compared as they stand with the upper-case text.
+    const QString cherche = m_Ed->text().toUpper();
+    const QStringList &lignes = m_ctx.search->LignesResultat;
+    const auto trouve = std::find_if(lignes.begin(), lignes.end(), [&cherche](const QString &l) {
+        return l.startsWith(cherche);
+    });
+    m_page.allerA(trouve == lignes.end() ? -1 : int(trouve - lignes.begin()), m_NbNoms,
+                  dernierResultat() + 1);
+    afficherBoutons();
+    CreerListeRH(m_page.DebRH, m_page.FinRH);
+}
+
+void FamilyListPanel::h_AFA()
+{
+    const bool visible = m_h_AFA->isChecked();
+    m_REd->setFixedHeight(visible ? hauteurReference : 0);
+    m_REd->setVisible(visible);
+}
+
+void FamilyListPanel::h_ARM()
+{
+    m_pile->setCurrentWidget(m_armoriaux);
+}
+
+void FamilyListPanel::revenir()
+{
+    // The list that comes back is the complete list, whatever the side showed before.
+    m_h_LC->setChecked(true);
+    m_PremFam = 0;
+    ChargementBlasons(0, 1);
+    m_pile->setCurrentWidget(m_tout);
+}
+
+void FamilyListPanel::h_COP()
+{
+    const int nf = familleDeLigne(m_lstBox->currentRow());
+    if (!m_ctx.db || nf < 0)
+        return;
+    const QString texteCopie =
+        search::Copiefamille(nf, m_ctx.db->base, m_ctx.db->catalogue, m_ctx.db->chunks);
+    if (!texteCopie.isEmpty())
+        QGuiApplication::clipboard()->setText(texteCopie);
+}
+
+bool FamilyListPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_Ed) {
+        if (event->type() == QEvent::KeyPress) {
+            // EdKP: a typed character that the filter refuses never reaches the box.
+            const QString typed = static_cast<QKeyEvent *>(event)->text();
+            if (!typed.isEmpty() && !text::ToucheAdmise(typed.front()))
+                return true;
+        } else if (event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                whcp_EdKeyUp();
+        }
+    } else if (watched == m_lstBox->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // A new press: a click on the row already shown shows it again.
+        m_ligneMontree = -1;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace armorist::results
