@@ -5,6 +5,11 @@
 class QFrame;
 class QSplitter;
 
+namespace armorist::results {
+class FamilyListPanel;
+class SimpleSearchPanel;
+} // namespace armorist::results
+
 namespace armorist::app {
 
 // ot_Listes: the left and right family lists side by side (pnLstGsupport, the splitter split3,
@@ -20,6 +25,9 @@ class ListsPage final : public QWidget
     explicit ListsPage(QWidget *parent = nullptr);
 
     int modeListes() const { return m_modeListes; }
+    // The left (coter 0) or right (1) family list, and the simple search.
+    results::FamilyListPanel *cote(int coter) const { return coter == 0 ? m_gauche : m_droite; }
+    results::SimpleSearchPanel *rechercheSimple() const { return m_pnl_rchsim; }
 
     // 1: the left list only, 2: both lists, 3: the right list only. The split in layout 2
     // follows the main window's width: (width − 62) / 2 for the left panel.
@@ -37,15 +45,15 @@ class ListsPage final : public QWidget
     void resizeEvent(QResizeEvent *event) override;
 
   private:
-    QWidget *creerCote(int coter);
+    results::FamilyListPanel *creerCote(int coter);
     void disposer();
 
     QSplitter *m_split3;
-    QWidget *m_pnLstGsupport = nullptr;
-    QWidget *m_pnLstDsupport = nullptr;
+    results::FamilyListPanel *m_gauche = nullptr;
+    results::FamilyListPanel *m_droite = nullptr;
     QSplitter *m_split1 = nullptr;
     QSplitter *m_split2 = nullptr;
-    QFrame *m_pnl_rchsim;
+    results::SimpleSearchPanel *m_pnl_rchsim;
     QFrame *m_pnLstDess;
     QFrame *m_pnLstImag;
     QFrame *m_zsh50;

@@ -5,10 +5,17 @@
 #include "app/ListsPage.h"
 #include "app/LoadingWindow.h"
 #include "app/ProgramInfo.h"
+#include "app/ProgressWindow.h"
 #include "app/WorksListPage.h"
 #include "base/Database.h"
 #include "net/Fetcher.h"
 #include "net/Settings.h"
+#include "results/FamilyListPanel.h"
+#include "results/ResultsPage.h"
+#include "results/SearchMessagesDialog.h"
+#include "results/SimpleSearchPanel.h"
+#include "search/Messages.h"
+#include "search/Search.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
@@ -55,7 +63,7 @@ int tag(const QObject *object)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), m_toolB(new QToolBar(this)), m_pcMOD(new QStackedWidget(this)),
       m_ot_Listes(new ListsPage(m_pcMOD)), m_ot_Armor(new WorksListPage(m_pcMOD)),
-      m_ot_Assist(new AssistantPage(m_pcMOD)), m_ot_Result(pageVide(m_pcMOD, "ot_Result")),
+      m_ot_Assist(new AssistantPage(m_pcMOD)), m_ot_Result(new results::ResultsPage(m_pcMOD)),
       m_ot_RechDs(pageVide(m_pcMOD, "ot_RechDs")), m_ot_ApCL(new AboutPage(m_pcMOD)),
       m_ot_Dico(pageVide(m_pcMOD, "ot_Dico")), m_ot_Aide(pageVide(m_pcMOD, "ot_Aide")),
       m_ot_DZO(pageVide(m_pcMOD, "ot_DZO")), m_ot_DZP(pageVide(m_pcMOD, "ot_DZP"))
@@ -71,12 +79,16 @@ MainWindow::MainWindow(QWidget *parent)
     m_pcMOD->setObjectName(QStringLiteral("pcMOD"));
     for (QWidget *page :
          {static_cast<QWidget *>(m_ot_Listes), static_cast<QWidget *>(m_ot_Armor),
-          static_cast<QWidget *>(m_ot_Assist), m_ot_Result, m_ot_RechDs,
+          static_cast<QWidget *>(m_ot_Assist), static_cast<QWidget *>(m_ot_Result), m_ot_RechDs,
           static_cast<QWidget *>(m_ot_ApCL), m_ot_Dico, m_ot_Aide, m_ot_DZO, m_ot_DZP})
         m_pcMOD->addWidget(page);
     setCentralWidget(m_pcMOD);
 
     connect(m_ot_ApCL->cbLG(), &QComboBox::currentIndexChanged, this, &MainWindow::cbLGChange);
+    connect(m_ot_Listes->rechercheSimple(), &results::SimpleSearchPanel::rechercher, this,
+            &MainWindow::h_btDirect);
+    // The detailed result file asks for Ctrl and Shift held together.
+    m_ot_Result->setDetailDemande([this] { return m_etatCtrl == 5 && m_etatShift == 10; });
 
     // The window sees the Shift and Ctrl keys before any of its controls.
     qApp->installEventFilter(this);
@@ -177,6 +189,19 @@ bool MainWindow::demarrer(const net::Settings &settings)
         if (auto *label = findChild<QLabel *>(QLatin1String(name)))
             label->setText(familles);
     }
+
+    // Both lists from family 0, then the armorial boxes of their selection panels.
+    m_search = std::make_unique<search::Search>(m_db->base, m_db->catalogue, m_db->paysRegions,
+                                                m_db->classes);
+    const results::ContexteResultats contexte{m_db.get(), m_search.get(),
+                                              [this](int row) { return m_langue.text(row); }};
+    for (int coter : {0, 1}) {
+        results::FamilyListPanel *cote = m_ot_Listes->cote(coter);
+        cote->brancher(contexte);
+        cote->ChargementBlasons(0, 1);
+        chargement.Avance(m_langue.text(260), true);
+    }
+    m_ot_Result->brancher(contexte);
 
     m_db->chargerMotsNomsCommentaires(avance);
 
@@ -352,6 +377,46 @@ void MainWindow::h_COMP()
 {
     m_bPage2 = false;
     afficherPage(m_ot_Result);
+    m_ot_Result->setDossier(m_dossierTravail);
+}
+
+void MainWindow::h_btDirect(const QString &texte)
+{
+    if (!m_search)
+        return;
+    if (auto *memo = findChild<QPlainTextEdit *>(QStringLiteral("memo_TsCri")))
+        memo->setPlainText(texte);
+    {
+        ProgressWindow progres(this);
+        progres.setWindowTitle(m_langue.text(3));
+        progres.show();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_search->h_btDirect(texte, progres.callback());
+        QApplication::restoreOverrideCursor();
+    }
+    // A right list that shows results shows the new ones (or the complete list again).
+    m_ot_Listes->cote(1)->nouvelleRecherche();
+    if (m_search->NbFamillesTrouvees > 0) {
+        m_ot_Result->setResume(m_search->resume);
+        RHenregistrerFamilles(0);
+        return;
+    }
+    results::afficherMessagesRecherche(this, m_search->messages,
+                                       [this](int row) { return m_langue.text(row); });
+    m_ot_Listes->cote(0)->h_LC();
+}
+
+void MainWindow::RHenregistrerFamilles(int coter)
+{
+    afficherPage(m_ot_Listes);
+    results::SimpleSearchPanel *simple = m_ot_Listes->rechercheSimple();
+    simple->setVisible(true);
+    simple->whRHsimple()->setFocus();
+    simple->whRHsimple()->setPlainText(m_search->resume);
+    h_LG();
+    m_ot_Listes->cote(coter)->h_LR();
+    if (m_search->bTropJokers)
+        QMessageBox::information(this, windowTitle(), search::texteTropJokers());
 }
 
 void MainWindow::h_LDIM()

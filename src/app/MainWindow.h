@@ -16,6 +16,12 @@ namespace armorist::net {
 class Fetcher;
 struct Settings;
 } // namespace armorist::net
+namespace armorist::results {
+class ResultsPage;
+}
+namespace armorist::search {
+class Search;
+}
 
 namespace armorist::app {
 
@@ -46,7 +52,15 @@ class MainWindow final : public QMainWindow
     // The language box changed: item 0 … 7.
     void cbLGChange(int index);
 
+    // The simple search (h_btDirect): the text as blazon words, under the progress window.
+    void h_btDirect(const QString &texte);
+    // Shows the families that the last search found: the lists page with the simple search
+    // open, the left list alone, the names found on the side coter (0 after a search).
+    void RHenregistrerFamilles(int coter);
+
     const LanguageTable &langue() const { return m_langue; }
+    // The last search; null until the database is loaded.
+    search::Search *recherche() const { return m_search.get(); }
     int etatShift() const { return m_etatShift; }
     int etatCtrl() const { return m_etatCtrl; }
     bool bPage2() const { return m_bPage2; }
@@ -86,13 +100,14 @@ class MainWindow final : public QMainWindow
     LanguageTable m_langue;
     std::unique_ptr<net::Fetcher> m_fetcher;
     std::unique_ptr<base::Database> m_db;
+    std::unique_ptr<search::Search> m_search;
 
     QToolBar *m_toolB;
     QStackedWidget *m_pcMOD;
     ListsPage *m_ot_Listes;
     WorksListPage *m_ot_Armor;
     AssistantPage *m_ot_Assist;
-    QWidget *m_ot_Result;
+    results::ResultsPage *m_ot_Result;
     QWidget *m_ot_RechDs;
     AboutPage *m_ot_ApCL;
     QWidget *m_ot_Dico;
