@@ -33,11 +33,35 @@ struct TjDestroy
     void operator()(void *handle) const { tjDestroy(handle); }
 };
 
+// Receive buffer of each transfer: the base files are megabytes long, and curl's default of
+// 16 KiB costs a callback and a copy every 16 KiB.
+constexpr long receiveBufferBytes = 512 * 1024;
+// Largest announced length that is reserved up front; beyond it the body grows as it comes.
+constexpr curl_off_t maxReservedBytes = curl_off_t(1) << 30;
+
+struct Body
+{
+    CURL *curl;
+    QByteArray *bytes;
+    bool reserved = false;
+};
+
 size_t appendBody(char *data, size_t size, size_t count, void *target)
 {
     const size_t bytes = size * count;
+    Body &body = *static_cast<Body *>(target);
     try {
-        static_cast<QByteArray *>(target)->append(data, qsizetype(bytes));
+        // The whole body in one allocation when the server announced its length, instead of
+        // a chain of reallocations and copies while it grows.
+        if (!body.reserved) {
+            body.reserved = true;
+            curl_off_t length = -1;
+            if (curl_easy_getinfo(body.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
+                    CURLE_OK &&
+                length > 0 && length <= maxReservedBytes)
+                body.bytes->reserve(qsizetype(length));
+        }
+        body.bytes->append(data, qsizetype(bytes));
     } catch (const std::bad_alloc &) {
         return 0; // curl then aborts with CURLE_WRITE_ERROR; no exception may cross C code
     }
@@ -91,8 +115,10 @@ std::optional<QString> transfer(const QString &url, const FetchSettings &setting
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(settings.connectTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, long(settings.lowSpeedBytes));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(settings.lowSpeedSeconds));
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, receiveBufferBytes);
+    Body sink{curl, &body};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     if (!user.isEmpty() || !password.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, userBytes.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, passwordBytes.constData());
