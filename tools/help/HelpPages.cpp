@@ -430,6 +430,10 @@ nom, les caractères <code>\ / &lt; &gt;</code> deviennent des tirets et l'asté
 <code>lion* (or argent)</code> donne le fichier <code>lion{cl} (or argent).txt</code>. Le
 fichier est écrit dans le jeu de caractères Windows (ANSI), avec des fins de ligne Windows.
 Un message confirme la création.</p>
+<p>Pour un fichier détaillé, qui donne pour chaque famille son nom, la référence de
+l'armorial, le commentaire et le blason, suivis d'une ligne vide, cochez les deux cases,
+commencez le nom par le caractère <code>#</code> et appuyez sur « Enregistrer » en tenant
+les touches Ctrl et Maj enfoncées : le fichier prend le nom saisi sans le <code>#</code>.</p>
 <h2>Consulter, supprimer, imprimer</h2>
 <p>La liste « Fichiers résultats » montre les fichiers <code>.txt</code> du dossier de
 travail. Un double clic affiche un fichier. On peut en sélectionner plusieurs :
