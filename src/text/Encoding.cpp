@@ -14,11 +14,6 @@ constexpr std::array<char16_t, 32> cp1252High{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char16_t windows1252ToUnicode(unsigned char byte)
-{
-    return byte >= 0x80 && byte <= 0x9F ? cp1252High[byte - 0x80] : char16_t(byte);
-}
-
 char unicodeToWindows1252(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
@@ -30,14 +25,24 @@ char unicodeToWindows1252(char16_t c)
     return '?';
 }
 
+constexpr std::array<char16_t, 256> buildWindows1252Chars()
+{
+    std::array<char16_t, 256> chars{};
+    for (std::size_t byte = 0; byte < chars.size(); ++byte)
+        chars[byte] = byte >= 0x80 && byte <= 0x9F ? cp1252High[byte - 0x80] : char16_t(byte);
+    return chars;
+}
+
 } // namespace
+
+constinit const std::array<char16_t, 256> windows1252Chars = buildWindows1252Chars();
 
 QString fromWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (char byte : bytes)
-        *out++ = QChar(windows1252ToUnicode(static_cast<unsigned char>(byte)));
+        *out++ = windows1252Chars[static_cast<unsigned char>(byte)];
     return text;
 }
 
@@ -48,6 +53,11 @@ QByteArray toWindows1252(QStringView text)
     for (QChar c : text)
         *out++ = unicodeToWindows1252(c.unicode());
     return bytes;
+}
+
+bool isWindows1252(QByteArrayView bytes)
+{
+    return !QStringConverter::encodingForData(bytes);
 }
 
 QString decodeContent(QByteArrayView bytes)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <vector>
 
 namespace armorist::text {
@@ -23,11 +24,17 @@ class TextTable
 
     qsizetype size() const { return qsizetype(m_ends.size()); }
     bool isEmpty() const { return m_ends.empty(); }
-    QStringView at(qsizetype i) const;
+    QStringView at(qsizetype i) const
+    {
+        Q_ASSERT(i >= 0 && i < size());
+        const std::uint32_t begin = i == 0 ? 0 : m_ends[std::size_t(i - 1)];
+        return QStringView(m_chars.constData() + begin, m_ends[std::size_t(i)] - begin);
+    }
     QStringView operator[](qsizetype i) const { return at(i); }
     // The line, or an empty view when i is out of range.
-    QStringView value(qsizetype i) const;
+    QStringView value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : QStringView(); }
 
+    // Throws std::bad_alloc when the table would pass 4 Gi characters.
     void append(QStringView line);
     void reserve(qsizetype lines, qsizetype characters);
     void clear();
@@ -36,7 +43,9 @@ class TextTable
 
   private:
     QString m_chars;
-    std::vector<qsizetype> m_ends; // end of line i in m_chars; line i starts at m_ends[i - 1]
+    // End of line i in m_chars; line i starts at m_ends[i - 1]. 32 bits: a table holds at most
+    // 4 Gi characters, and the millions of lines of the base cost half as much.
+    std::vector<std::uint32_t> m_ends;
 };
 
 } // namespace armorist::text

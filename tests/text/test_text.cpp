@@ -168,6 +168,8 @@ TEST(TextTable, LinesEndAtCrLfLfOrCr)
         {"\r\r\n", {"", ""}},
         {"", {}},
         {"\xE9t\xE9\r\n\xC9t\xE9", {u"été"_qs, u"Été"_qs}},
+        // A byte-order mark takes the other path, which must cut alike.
+        {"\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\r\nb\rc\n", {u"été"_qs, "b", "c"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(lines(TextTable::fromContent(c.bytes)), c.expected) << c.bytes.toStdString();
