@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QAbstractButton;
-class QAction;
 class QCheckBox;
 class QLabel;
 class QScrollArea;

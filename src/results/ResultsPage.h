@@ -10,7 +10,6 @@
 #include <memory>
 
 class QCheckBox;
-class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
