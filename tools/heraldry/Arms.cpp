@@ -221,6 +221,15 @@ void decorateCharge(std::mt19937 &rng, Charge &c)
     }
 }
 
+// A roundel of metal is a besant, one of colour a tourteau.
+void nameRoundel(Charge &c)
+{
+    if (c.kind == ChargeKind::Besant && tinctureClass(c.tincture) == TinctureClass::Colour)
+        c.kind = ChargeKind::Tourteau;
+    else if (c.kind == ChargeKind::Tourteau && tinctureClass(c.tincture) == TinctureClass::Metal)
+        c.kind = ChargeKind::Besant;
+}
+
 Charge mainCharge(std::mt19937 &rng, Tincture ground)
 {
     Charge c;
@@ -231,6 +240,7 @@ Charge mainCharge(std::mt19937 &rng, Tincture ground)
         c.tincture = tinctureClass(ground) == TinctureClass::Colour ? T::Argent : T::Sable;
     c.arrangement = arrangementFor(rng, c.number);
     decorateCharge(rng, c);
+    nameRoundel(c);
     return c;
 }
 
@@ -244,6 +254,7 @@ Charge smallCharge(std::mt19937 &rng, Tincture ground, int number)
         c.tincture = tinctureClass(ground) == TinctureClass::Colour ? T::Argent : T::Sable;
     if (c.kind == ChargeKind::Lion && chance(rng, 0.2))
         c.armed = attributeTincture(rng, c.tincture);
+    nameRoundel(c);
     return c;
 }
 
@@ -425,6 +436,7 @@ Arms randomArms(std::mt19937 &rng)
             a.charge = smallCharge(rng, arms.field[0], 3);
             while (a.charge.kind == arms.charge->kind)
                 a.charge.kind = secondaryChargeKind(rng);
+            nameRoundel(a.charge);
             a.charge.arrangement = Arrangement::DeuxEtUn;
             arms.accompaniment = a;
         }
