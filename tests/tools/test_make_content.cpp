@@ -3,6 +3,8 @@
 // the coded blazons the search tests.
 
 #include "database/ArmorialDatabase.h"
+#include "heraldry/Arms.h"
+#include "heraldry/Jpeg.h"
 
 #include "text/CharTables.h"
 #include "text/Encoding.h"
@@ -13,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -578,6 +581,70 @@ TEST(MakeContent, ProgramWritesTheWholeTree)
           u"integral/armorist/aide/index.html"_s, u"integral/dico/index.html"_s})
         EXPECT_TRUE(QFile::exists(dir.path() + u'/' + path)) << path.toStdString();
     EXPECT_EQ(load(dir.path() + u"/integral/armorist/bases/ARX103"_s).size(), 300);
+}
+
+// Real armorials break the rule of tinctures (no metal on metal, no colour on colour) in
+// only a few percent of arms; roundels are named by their tincture.
+TEST(Heraldry, RandomArmsKeepTheRuleOfTincturesMostly)
+{
+    using namespace armorist::content;
+    std::mt19937 rng(5);
+    int judged = 0;
+    int broken = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const Arms arms = randomArms(rng);
+        if (arms.partition != Partition::Plein)
+            continue;
+        const TinctureClass field = tinctureClass(arms.field[0]);
+        std::optional<Tincture> onField;
+        if (arms.ordinary != Ordinary::None && arms.ordinary != Ordinary::Bordure)
+            onField = arms.ordinaryTincture;
+        else if (arms.charge)
+            onField = arms.charge->tincture;
+        if (!onField || field == TinctureClass::Fur)
+            continue;
+        ++judged;
+        broken += tinctureClass(*onField) == field;
+        const QString blazon = blazonDisplay(arms);
+        EXPECT_FALSE(blazon.contains(u"besant d'azur"_s) ||
+                     blazon.contains(u"besants de gueules"_s))
+            << blazon.toStdString();
+        EXPECT_FALSE(blazon.contains(u'<') || blazon.contains(u'>')) << blazon.toStdString();
+    }
+    EXPECT_GT(judged, 1500);
+    EXPECT_LT(broken * 100, judged * 6) << broken << " of " << judged;
+}
+
+TEST(Heraldry, PaintedShieldShowsItsTincturesAndSurvivesJpeg)
+{
+    using namespace armorist::content;
+    Arms arms; // D'azur au chevron d'or
+    arms.field[0] = Tincture::Azur;
+    arms.ordinary = Ordinary::Chevron;
+    arms.ordinaryTincture = Tincture::Or;
+    EXPECT_EQ(blazonFrench(arms), u"D'azur au chevron d'or"_s);
+    const QImage image = paintArms(arms, 100, 120);
+    ASSERT_EQ(image.size(), QSize(100, 120));
+    int blue = 0, gold = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue += c.blue() > 150 && c.red() < 80;
+            gold += c.red() > 200 && c.green() > 160 && c.blue() < 80;
+        }
+    }
+    EXPECT_GT(blue, 2000);
+    EXPECT_GT(gold, 800);
+    // The apex of the chevron, in the middle of the shield, is gold; the top corners azure.
+    EXPECT_GT(image.pixelColor(50, 52).red(), 200);
+    EXPECT_GT(image.pixelColor(20, 15).blue(), 150);
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + u"/shield.jpg"_s;
+    ASSERT_TRUE(writeJpeg(image, path, 90));
+    const QImage decoded(path);
+    EXPECT_EQ(decoded.size(), image.size());
+    EXPECT_FALSE(writeJpeg(QImage(), path, 90));
 }
 
 TEST(MakeContent, TooManyFamiliesIsRefusedBeforeWriting)
