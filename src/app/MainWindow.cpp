@@ -394,6 +394,13 @@ void MainWindow::h_btDirect(const QString &texte)
         m_search->h_btDirect(texte, progres.callback());
         QApplication::restoreOverrideCursor();
     }
+    publierRecherche();
+}
+
+void MainWindow::publierRecherche()
+{
+    if (!m_search)
+        return;
     // A right list that shows results shows the new ones (or the complete list again).
     m_ot_Listes->cote(1)->nouvelleRecherche();
     if (m_search->NbFamillesTrouvees > 0) {

@@ -54,6 +54,10 @@ class MainWindow final : public QMainWindow
 
     // The simple search (h_btDirect): the text as blazon words, under the progress window.
     void h_btDirect(const QString &texte);
+    // After a search (simple or from the assistant): the summary into memo_ResN and the
+    // results shown (RHenregistrerFamilles), or, when nothing was found, the search's messages
+    // and the left list back on the complete list. A right list in result mode follows.
+    void publierRecherche();
     // Shows the families that the last search found: the lists page with the simple search
     // open, the left list alone, the names found on the side coter (0 after a search).
     void RHenregistrerFamilles(int coter);
