@@ -81,13 +81,14 @@ qsizetype Base::memoryUsage() const
 {
     qsizetype bytes = 0;
     for (const text::TextTable *t :
-         {&tsFamRef,      &tsFamNom,      &ToRHnc_codes,  &tsFamCimier,   &tsFamSupports,
-          &tsFamPays,     &tsFamDevises,  &tsFamNomMots,  &tsFamCom,      &tsQQ,
-          &tsRhListe,     &tsRhPostings,  &tsPxListe,     &tsPxPostings,  &majRS,
-          &tsCimListe,    &majCM,         &tsSupListe,    &majSM,         &majDV,
-          &tsDevPostings, &tsCimPostings, &tsSupPostings, &tsNomPostings, &tsComMotsMaj,
-          &tsComPostings})
+         {&tsFamRef,      &tsFamNom,     &ToRHnc_codes,  &tsFamCimier,   &tsFamSupports,
+          &tsFamPays,     &tsQQ,         &tsRhListe,     &tsRhPostings,  &tsPxListe,
+          &tsPxPostings,  &majRS,        &tsCimListe,    &majCM,         &tsSupListe,
+          &majSM,         &majDV,        &tsDevPostings, &tsCimPostings, &tsSupPostings,
+          &tsNomPostings, &tsComMotsMaj, &tsComPostings})
         bytes += t->memoryUsage();
+    for (const QByteArray *raw : {&tsFamDevises, &tsFamNomMots, &tsFamCom})
+        bytes += raw->capacity();
     for (const IndexedTable *t :
          {&tsRhCodes,      &tsPxCodes,      &tsTmCodes,     &tsTmMots,   &tsPmCodes,
           &tsPmMots,       &tsLsCodes,      &tsLsMots,      &tsCimCodes, &tsCimMots,

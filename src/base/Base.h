@@ -7,6 +7,7 @@
 #include "base/TrigramIndex.h"
 #include "text/TextTable.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -29,9 +30,11 @@ struct Base
     text::TextTable tsFamCimier;   // ARX108: coded crest
     text::TextTable tsFamSupports; // ARX109: coded supporters
     text::TextTable tsFamPays;     // ARX110: two-character country and region codes
-    text::TextTable tsFamDevises;  // ARX117, ARX118, ARX119: kept, read by nobody
-    text::TextTable tsFamNomMots;
-    text::TextTable tsFamCom;
+    // ARX117, ARX118, ARX119: kept as fetched, undecoded, since nobody reads them (a third of
+    // the bytes of the base: decoded, they would cost twice as much memory).
+    QByteArray tsFamDevises;
+    QByteArray tsFamNomMots;
+    QByteArray tsFamCom;
     int nbFamilles = 0; // lines of tsFamRef
 
     // Trigram indexes over tsFamNom, tsNomMots, tsComMots (the last two may be empty).

@@ -50,11 +50,21 @@ Database::Database(net::Fetcher &fetcher, QString baseServeur)
 {
 }
 
-text::TextTable Database::fetch(const QString &path)
+QByteArray Database::fetchBytes(const QString &path)
 {
     // A file too large for memory is a failed fetch like any other: its tables stay empty.
     try {
-        return text::TextTable::fromContent(m_fetcher.chargerTexte(m_baseServeur + path));
+        return m_fetcher.chargerTexte(m_baseServeur + path);
+    } catch (const std::bad_alloc &) {
+        report.skip(path, QStringLiteral("file too large for memory"), 0);
+        return {};
+    }
+}
+
+text::TextTable Database::fetch(const QString &path)
+{
+    try {
+        return text::TextTable::fromContent(fetchBytes(path));
     } catch (const std::bad_alloc &) {
         report.skip(path, QStringLiteral("file too large for memory"), 0);
         return {};
@@ -82,6 +92,11 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
         advance(rowTables);
         return lines;
     };
+    auto fetchBaseBytes = [&](int number) {
+        QByteArray bytes = fetchBytes(layout::baseFile(number));
+        advance(rowTables);
+        return bytes;
+    };
     auto finish = [&](bool complete) {
         collectFailures(failuresBefore);
         report.elapsedMs += timer.elapsed();
@@ -102,9 +117,9 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
     m_arx112 = fetchBase(112);
     m_arx114 = fetchBase(114);
     m_arx115 = fetchBase(115);
-    base.tsFamDevises = fetchBase(117);
-    base.tsFamNomMots = fetchBase(118);
-    base.tsFamCom = fetchBase(119);
+    base.tsFamDevises = fetchBaseBytes(117);
+    base.tsFamNomMots = fetchBaseBytes(118);
+    base.tsFamCom = fetchBaseBytes(119);
     chunks.setChunk(1, fetch(layout::blazonChunk(1)));
     advance(rowTables);
     {

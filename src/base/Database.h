@@ -71,6 +71,7 @@ class Database
     LoadReport report;
 
   private:
+    QByteArray fetchBytes(const QString &path);
     text::TextTable fetch(const QString &path);
     void collectFailures(qsizetype from);
     // Step 20's prefixing of the trigram indexes; false when the family index is short.

@@ -217,9 +217,6 @@ QStringList snapshot(const base::Database &db)
              {"tsFamCimier", &b.tsFamCimier},
              {"tsFamSupports", &b.tsFamSupports},
              {"tsFamPays", &b.tsFamPays},
-             {"tsFamDevises", &b.tsFamDevises},
-             {"tsFamNomMots", &b.tsFamNomMots},
-             {"tsFamCom", &b.tsFamCom},
              {"tsQQ", &b.tsQQ},
              {"tsRhListe", &b.tsRhListe},
              {"tsRhPostings", &b.tsRhPostings},
@@ -238,6 +235,13 @@ QStringList snapshot(const base::Database &db)
              {"tsComMotsMaj", &b.tsComMotsMaj},
              {"tsComPostings", &b.tsComPostings}})
         add(out, QString::fromLatin1(name), *t);
+    // Kept as fetched: compared as the lines they decode to.
+    for (const auto &[name, raw] :
+         std::initializer_list<std::pair<const char *, const QByteArray *>>{
+             {"tsFamDevises", &b.tsFamDevises},
+             {"tsFamNomMots", &b.tsFamNomMots},
+             {"tsFamCom", &b.tsFamCom}})
+        add(out, QString::fromLatin1(name), text::TextTable::fromContent(*raw));
     for (const auto &[name, t] :
          std::initializer_list<std::pair<const char *, const base::IndexedTable *>>{
              {"tsRhCodes", &b.tsRhCodes},           {"tsPxCodes", &b.tsPxCodes},
