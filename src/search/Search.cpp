@@ -8,6 +8,8 @@
 #include "search/Messages.h"
 #include "search/TestsCodes.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace armorist::search {
@@ -226,15 +228,37 @@ const std::vector<int> &Search::rangsArmoriaux()
     return m_rangs;
 }
 
+const std::vector<int> &Search::lignesPays()
+{
+    if (m_lignesPays.size() != std::size_t(std::max(0, m_base.nbFamilles))) {
+        m_lignesPays.assign(std::size_t(std::max(0, m_base.nbFamilles)), 0);
+        m_textesPays.clear();
+        QHash<QStringView, int> numeros;
+        for (int f = 0; f < m_base.nbFamilles; ++f) {
+            const QStringView pays = m_base.tsFamPays.value(f);
+            auto numero = numeros.constFind(pays);
+            if (numero == numeros.constEnd()) {
+                numero = numeros.insert(pays, int(m_textesPays.size()));
+                m_textesPays.push_back(pays);
+            }
+            m_lignesPays[std::size_t(f)] = *numero;
+        }
+    }
+    return m_lignesPays;
+}
+
 bool Search::FamilleDansPays(int famille)
 {
-    const QStringView pays = m_base.tsFamPays.value(famille);
-    const auto memo = m_dansPays.constFind(pays);
-    if (memo != m_dansPays.constEnd())
-        return *memo;
-    const bool dedans = m_paysRegions.FamilleDansPays(pays);
-    m_dansPays.insert(pays, dedans);
-    return dedans;
+    const std::vector<int> &lignes = lignesPays();
+    if (famille < 0 || std::size_t(famille) >= lignes.size())
+        return m_paysRegions.FamilleDansPays(QStringView());
+    if (m_dansPays.empty())
+        m_dansPays.assign(m_textesPays.size(), -1);
+    const int ligne = lignes[std::size_t(famille)];
+    signed char &dedans = m_dansPays[std::size_t(ligne)];
+    if (dedans < 0)
+        dedans = m_paysRegions.FamilleDansPays(m_textesPays[std::size_t(ligne)]) ? 1 : 0;
+    return dedans == 1;
 }
 
 bool Search::estAutorisee(int famille)

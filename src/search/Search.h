@@ -6,7 +6,6 @@
 #include "search/Progress.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -123,6 +122,9 @@ class Search
     std::optional<QStringView> postingsBlason(QStringView code) const;
     // Catalogue rank of each family's armorial (-1: not in the catalogue), built once.
     const std::vector<int> &rangsArmoriaux();
+    // Each family's tsFamPays line as the number of that text in m_textesPays (the texts are
+    // few and repeat), built once: the country filter then costs two array reads a family.
+    const std::vector<int> &lignesPays();
 
     const base::Base &m_base;
     const base::Catalogue &m_catalogue;
@@ -133,8 +135,10 @@ class Search
     int m_nbClassesAjout = 0;
     AnalyseBlason m_analyseBlason;
     std::vector<int> m_rangs;
-    // FamilleDansPays of each distinct tsFamPays line during one search.
-    QHash<QStringView, bool> m_dansPays;
+    std::vector<int> m_lignesPays;
+    std::vector<QStringView> m_textesPays;
+    // FamilleDansPays of each text of m_textesPays during one search: -1 not yet known.
+    std::vector<signed char> m_dansPays;
 };
 
 } // namespace armorist::search
