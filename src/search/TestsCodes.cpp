@@ -1,6 +1,7 @@
 #include "search/TestsCodes.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace armorist::search {
 
@@ -9,6 +10,23 @@ namespace {
 std::uint32_t codeAt(QStringView text, qsizetype n)
 {
     return (std::uint32_t(text[2 * n].unicode()) << 16) | text[2 * n + 1].unicode();
+}
+
+// The two UTF-16 units of the code at position n as they lie in memory, read in one load:
+// comparing such patterns is the inner loop of every pass over the coded blazons.
+std::uint32_t motifAt(const char16_t *text, qsizetype n)
+{
+    std::uint32_t motif;
+    std::memcpy(&motif, text + 2 * n, sizeof motif);
+    return motif;
+}
+
+std::uint32_t motifOf(std::uint32_t code)
+{
+    const char16_t units[2] = {char16_t(code >> 16), char16_t(code & 0xFFFF)};
+    std::uint32_t motif;
+    std::memcpy(&motif, units, sizeof motif);
+    return motif;
 }
 
 } // namespace
@@ -39,6 +57,8 @@ std::vector<TestsCodes::Ligne> TestsCodes::lignes(const std::vector<MotCode> &mo
         ligne.code = codeCompact(mot.code);
         ligne.qualifie = !mot.codeQualificatif.isEmpty();
         ligne.qualificatif = codeCompact(mot.codeQualificatif);
+        ligne.motif = motifOf(ligne.code);
+        ligne.motifQualificatif = motifOf(ligne.qualificatif);
         result.push_back(ligne);
     }
     return result;
@@ -51,13 +71,11 @@ bool TestsCodes::apparait(const Ligne &ligne, QStringView texte)
     if (ligne.code == 0 || (ligne.qualifie && ligne.qualificatif == 0))
         return false;
     const char16_t *d = texte.utf16();
-    const char16_t premier = char16_t(ligne.code >> 16);
-    const char16_t second = char16_t(ligne.code & 0xFFFF);
     const qsizetype n = texte.size() / 2;
     for (qsizetype i = 0; i < n; ++i) {
-        if (d[2 * i] != premier || d[2 * i + 1] != second)
+        if (motifAt(d, i) != ligne.motif)
             continue;
-        if (!ligne.qualifie || (i > 0 && codeAt(texte, i - 1) == ligne.qualificatif))
+        if (!ligne.qualifie || (i > 0 && motifAt(d, i - 1) == ligne.motifQualificatif))
             return true;
     }
     return false;

@@ -50,6 +50,9 @@ class TestsCodes
         std::uint32_t code = 0;
         std::uint32_t qualificatif = 0;
         bool qualifie = false;
+        // code and qualificatif as their two UTF-16 units lie in memory.
+        std::uint32_t motif = 0;
+        std::uint32_t motifQualificatif = 0;
     };
 
     static std::vector<Ligne> lignes(const std::vector<MotCode> &mots);
