@@ -58,17 +58,6 @@ FamilySet reunion(std::vector<int> &&familles)
     return std::move(familles);
 }
 
-bool contientCode(QStringView texte, const std::vector<std::uint32_t> &codes)
-{
-    const qsizetype n = texte.size() / 2;
-    for (qsizetype i = 0; i < n; ++i) {
-        const std::uint32_t c = codeCompact(texte.mid(2 * i, 2));
-        if (std::find(codes.begin(), codes.end(), c) != codes.end())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 Search::Search(const base::Base &base, const base::Catalogue &catalogue,
@@ -417,14 +406,14 @@ FamilySet Search::FamillesParBalayage(const GroupeOU &groupe,
 {
     std::vector<std::uint32_t> codes;
     for (const MotGroupe &mot : groupe)
-        codes.push_back(codeCompact(mot.code));
+        codes.push_back(motifCode(mot.code));
     FamilySet R;
     const int n = int(m_base.ToRHnc_codes.size());
     ProgressReporter avance(progress, n);
     for (int f = 0; f < n; ++f) {
         avance.step(f);
         const QStringView blason = m_base.ToRHnc_codes.at(f);
-        if (!blason.isEmpty() && contientCode(blason, codes))
+        if (!blason.isEmpty() && contientUnMotif(blason, codes))
             R.push_back(f);
     }
     return R;

@@ -21,19 +21,27 @@ std::uint32_t motifAt(const char16_t *text, qsizetype n)
     return motif;
 }
 
-std::uint32_t motifOf(std::uint32_t code)
-{
-    const char16_t units[2] = {char16_t(code >> 16), char16_t(code & 0xFFFF)};
-    std::uint32_t motif;
-    std::memcpy(&motif, units, sizeof motif);
-    return motif;
-}
-
 } // namespace
 
 std::uint32_t codeCompact(QStringView code)
 {
     return code.size() == 2 ? codeAt(code, 0) : 0;
+}
+
+std::uint32_t motifCode(QStringView code)
+{
+    return code.size() == 2 ? motifAt(code.utf16(), 0) : 0;
+}
+
+bool contientUnMotif(QStringView texte, const std::vector<std::uint32_t> &motifs)
+{
+    const char16_t *d = texte.utf16();
+    const qsizetype n = texte.size() / 2;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (std::find(motifs.begin(), motifs.end(), motifAt(d, i)) != motifs.end())
+            return true;
+    }
+    return false;
 }
 
 TestsCodes::TestsCodes(const Parametres &parametres)
@@ -57,8 +65,8 @@ std::vector<TestsCodes::Ligne> TestsCodes::lignes(const std::vector<MotCode> &mo
         ligne.code = codeCompact(mot.code);
         ligne.qualifie = !mot.codeQualificatif.isEmpty();
         ligne.qualificatif = codeCompact(mot.codeQualificatif);
-        ligne.motif = motifOf(ligne.code);
-        ligne.motifQualificatif = motifOf(ligne.qualificatif);
+        ligne.motif = motifCode(mot.code);
+        ligne.motifQualificatif = motifCode(mot.codeQualificatif);
         result.push_back(ligne);
     }
     return result;

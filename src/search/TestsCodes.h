@@ -72,4 +72,11 @@ class TestsCodes
 // A two-character code as one number; 0 for a text that is not exactly two characters.
 std::uint32_t codeCompact(QStringView code);
 
+// A two-character code as the 32-bit pattern its two UTF-16 units form in memory; 0 for a
+// text that is not exactly two characters. Passes over coded texts compare these patterns,
+// one load per code position.
+std::uint32_t motifCode(QStringView code);
+// Whether one of the patterns stands at a code position of the text.
+bool contientUnMotif(QStringView texte, const std::vector<std::uint32_t> &motifs);
+
 } // namespace armorist::search
