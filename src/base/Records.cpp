@@ -105,6 +105,9 @@ CodeSplit splitCode(const text::TextTable &records, int width, ShortRecord short
                     bool postings, const QString &table, LoadReport &report)
 {
     CodeSplit split;
+    // One allocation each: the posting files hold millions of characters.
+    split.codes.reserve(records.size(), records.size() * width);
+    split.rest.reserve(records.size(), records.characterCount());
     for (qsizetype i = 0; i < records.size(); ++i) {
         const QStringView record = records.at(i);
         if (record.size() < width) {

@@ -23,6 +23,8 @@ class TextTable
     static TextTable fromText(QString text);
 
     qsizetype size() const { return qsizetype(m_ends.size()); }
+    // Characters of all the lines together.
+    qsizetype characterCount() const { return m_chars.size(); }
     bool isEmpty() const { return m_ends.empty(); }
     QStringView at(qsizetype i) const
     {
