@@ -12,10 +12,10 @@ namespace {
 
 using search::Critere;
 
-// Blazon words of the generated content with their number of families (400 000 families,
-// seed 1): or, argent, gueules, azur, trois, chef, lion, chevron, étoiles, fasce are frequent
-// (25 000 and more: the search passes over every coded blazon); aigle (15 000), croix,
-// lys, fleurs, coquilles, roses, lions, ondée, couronné... are rare (seeded by postings).
+// Blazon words of the generated content (400 000 families, seed 1): or, argent, gueules,
+// azur, sable, trois, lion, chevron, étoiles, fasce are frequent (25 000 families and more:
+// the search passes over every coded blazon); aigle (about 16 000), croix, hermine, roses,
+// lions, léopard, couronné, ondée are rare (the search is seeded by their postings).
 constexpr std::array queryTable{
     Query{.label = "rare word", .blazon = "aigle", .fts = "blason : aigle"},
     Query{.label = "frequent words only",

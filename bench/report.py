@@ -89,6 +89,9 @@ def main():
     memory_ratio = hwm / fetched
     out.append("## Memory")
     out.append("")
+    out.append("Peak resident memory (VmHWM) of `armorist-bench` right after the same load as "
+               "`armorist-cli info`, against the bytes of the files fetched.")
+    out.append("")
     out.append("| peak RSS after load (VmHWM) | fetched bytes | ratio | target ≤ 3× |")
     out.append("|---:|---:|---:|---|")
     out.append(f"| {hwm / 2**20:.1f} MiB | {fetched / 2**20:.1f} MiB | {memory_ratio:.2f}× "
