@@ -212,11 +212,21 @@ TEST(DefaultBase, BundledContentIsFoundAboveTheProgram)
     EXPECT_EQ(defaultBaseUrl(root.filePath(u"build/tests/net"_qs)), bundled);
     EXPECT_EQ(defaultBaseUrl(root.path()), bundled);
 
-    // Without it anywhere above: content/ in the current folder.
+    // Without it anywhere above: content/ in the current folder. The temporary folder's own
+    // parents (/tmp, /) may hold a generated tree on a developer's machine; then there is no
+    // folder here without one above it, and that case cannot be shown.
     const QTemporaryDir elsewhere;
-    EXPECT_EQ(
-        defaultBaseUrl(elsewhere.path()),
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(u"content"_qs) + u'/').toString());
+    bool contentAbove = false;
+    for (QDir dir(elsewhere.path()); !contentAbove;) {
+        contentAbove = dir.exists(u"content/integral/armorist/"_qs);
+        if (!dir.cdUp())
+            break;
+    }
+    if (!contentAbove) {
+        EXPECT_EQ(defaultBaseUrl(elsewhere.path()),
+                  QUrl::fromLocalFile(QDir::current().absoluteFilePath(u"content"_qs) + u'/')
+                      .toString());
+    }
     // The program's own search ends on a file URL of a content/ folder, ready for paths.
     EXPECT_TRUE(defaultBaseUrl().startsWith(u"file:///"_qs));
     EXPECT_TRUE(defaultBaseUrl().endsWith(u"/content/"_qs));
