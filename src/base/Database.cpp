@@ -32,6 +32,35 @@ void checkPostings(const text::TextTable &postings, const QString &table, LoadRe
     }
 }
 
+// A tagged "code (1-2), word" dictionary: its codes and its words, each indexed.
+void splitCodeWords(TaggedRecords &records, const QString &tag, IndexedTable &codes,
+                    IndexedTable &words, LoadReport &report)
+{
+    CodeSplit split = splitCode(records.take(tag), 2, ShortRecord::Skip, false, tag, report);
+    codes = IndexedTable(std::move(split.codes));
+    words = IndexedTable(std::move(split.rest));
+}
+
+// A tagged "code (1-2), posting list" table: its codes indexed, its posting lists by rank.
+void splitCodePostings(TaggedRecords &records, const QString &tag, IndexedTable &codes,
+                       text::TextTable &postings, LoadReport &report)
+{
+    CodeSplit split = splitCode(records.take(tag), 2, ShortRecord::Skip, true, tag, report);
+    codes = IndexedTable(std::move(split.codes));
+    postings = std::move(split.rest);
+}
+
+// A tagged "code, text$count" table; words is null where the text is not kept (RH, PX).
+void splitCodeCounts(TaggedRecords &records, const QString &tag, IndexedTable &codes,
+                     IndexedTable *words, text::TextTable &counts, LoadReport &report)
+{
+    CountSplit split = splitCount(records.take(tag), words != nullptr, tag, report);
+    codes = IndexedTable(std::move(split.codes));
+    if (words)
+        *words = IndexedTable(std::move(split.words));
+    counts = std::move(split.counts);
+}
+
 // Tables read side by side by rank must have the same length.
 void checkParallel(const QString &table, qsizetype lines, const QString &other, qsizetype expected,
                    LoadReport &report)
@@ -162,38 +191,22 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
     advance(rowValidation);
 
     {
-        CountSplit rh =
-            splitCount(t104.take(QStringLiteral("RH")), false, QStringLiteral("RH"), report);
-        base.tsRhCodes = IndexedTable(std::move(rh.codes));
-        base.tsRhListe = std::move(rh.counts);
+        splitCodeCounts(t104, QStringLiteral("RH"), base.tsRhCodes, nullptr, base.tsRhListe,
+                        report);
         advance(rowTables);
-
-        CountSplit px =
-            splitCount(t104.take(QStringLiteral("PX")), false, QStringLiteral("PX"), report);
-        base.tsPxCodes = IndexedTable(std::move(px.codes));
-        base.tsPxListe = std::move(px.counts);
+        splitCodeCounts(t104, QStringLiteral("PX"), base.tsPxCodes, nullptr, base.tsPxListe,
+                        report);
         advance(rowTables);
-
-        CodeSplit tm = splitCode(t104.take(QStringLiteral("TM")), 2, ShortRecord::Skip, false,
-                                 QStringLiteral("TM"), report);
-        base.tsTmCodes = IndexedTable(std::move(tm.codes));
-        base.tsTmMots = IndexedTable(std::move(tm.rest));
+        splitCodeWords(t104, QStringLiteral("TM"), base.tsTmCodes, base.tsTmMots, report);
         advance(rowTables);
 
         base.tsPxPostings = t104.take(QStringLiteral("PA"));
         checkPostings(base.tsPxPostings, QStringLiteral("PA"), report);
         advance(rowTables);
 
-        CodeSplit pm = splitCode(t104.take(QStringLiteral("PM")), 2, ShortRecord::Skip, false,
-                                 QStringLiteral("PM"), report);
-        base.tsPmCodes = IndexedTable(std::move(pm.codes));
-        base.tsPmMots = IndexedTable(std::move(pm.rest));
+        splitCodeWords(t104, QStringLiteral("PM"), base.tsPmCodes, base.tsPmMots, report);
         advance(rowTables);
-
-        CodeSplit ls = splitCode(t104.take(QStringLiteral("LS")), 2, ShortRecord::Skip, false,
-                                 QStringLiteral("LS"), report);
-        base.tsLsCodes = IndexedTable(std::move(ls.codes));
-        base.tsLsMots = IndexedTable(std::move(ls.rest));
+        splitCodeWords(t104, QStringLiteral("LS"), base.tsLsCodes, base.tsLsMots, report);
         advance(rowTables);
         base.majRS = majuscules(base.tsLsMots.lines());
     }
@@ -205,42 +218,22 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
     advance(rowValidation);
 
     {
-        CountSplit cx =
-            splitCount(t107.take(QStringLiteral("CX")), true, QStringLiteral("CX"), report);
-        base.tsCimCodes = IndexedTable(std::move(cx.codes));
-        base.tsCimMots = IndexedTable(std::move(cx.words));
-        base.tsCimListe = std::move(cx.counts);
+        splitCodeCounts(t107, QStringLiteral("CX"), base.tsCimCodes, &base.tsCimMots,
+                        base.tsCimListe, report);
         advance(rowTables);
-
-        CountSplit sx =
-            splitCount(t107.take(QStringLiteral("SX")), true, QStringLiteral("SX"), report);
-        base.tsSupCodes = IndexedTable(std::move(sx.codes));
-        base.tsSupMots = IndexedTable(std::move(sx.words));
-        base.tsSupListe = std::move(sx.counts);
+        splitCodeCounts(t107, QStringLiteral("SX"), base.tsSupCodes, &base.tsSupMots,
+                        base.tsSupListe, report);
         advance(rowTables);
-
-        CodeSplit dm = splitCode(t107.take(QStringLiteral("DM")), 2, ShortRecord::Skip, false,
-                                 QStringLiteral("DM"), report);
-        base.tsDevCodes = IndexedTable(std::move(dm.codes));
-        base.tsDevMots = IndexedTable(std::move(dm.rest));
+        splitCodeWords(t107, QStringLiteral("DM"), base.tsDevCodes, base.tsDevMots, report);
         advance(rowTables);
-
-        CodeSplit dc = splitCode(t107.take(QStringLiteral("DC")), 2, ShortRecord::Skip, true,
-                                 QStringLiteral("DC"), report);
-        base.tsDevPostCodes = IndexedTable(std::move(dc.codes));
-        base.tsDevPostings = std::move(dc.rest);
+        splitCodePostings(t107, QStringLiteral("DC"), base.tsDevPostCodes, base.tsDevPostings,
+                          report);
         advance(rowTables);
-
-        CodeSplit ca = splitCode(t107.take(QStringLiteral("CA")), 2, ShortRecord::Skip, true,
-                                 QStringLiteral("CA"), report);
-        base.tsCimPostCodes = IndexedTable(std::move(ca.codes));
-        base.tsCimPostings = std::move(ca.rest);
+        splitCodePostings(t107, QStringLiteral("CA"), base.tsCimPostCodes, base.tsCimPostings,
+                          report);
         advance(rowTables);
-
-        CodeSplit sa = splitCode(t107.take(QStringLiteral("SA")), 2, ShortRecord::Skip, true,
-                                 QStringLiteral("SA"), report);
-        base.tsSupPostCodes = IndexedTable(std::move(sa.codes));
-        base.tsSupPostings = std::move(sa.rest);
+        splitCodePostings(t107, QStringLiteral("SA"), base.tsSupPostCodes, base.tsSupPostings,
+                          report);
         advance(rowTables);
 
         base.majCM = majuscules(base.tsCimMots.lines());
