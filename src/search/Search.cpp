@@ -58,6 +58,20 @@ FamilySet reunion(std::vector<int> &&familles)
     return std::move(familles);
 }
 
+// Families of any word of an OR group, looked up in one word index.
+FamilySet familiesOfGroup(const GroupeOU &groupe, const base::IndexedTable &postCodes,
+                          const text::TextTable &postings)
+{
+    std::vector<int> familles;
+    for (const MotGroupe &mot : groupe) {
+        if (const std::optional<QStringView> liste = postingsDe(postCodes, postings, mot.code)) {
+            const FamilySet f = familiesOfPostings(*liste);
+            familles.insert(familles.end(), f.begin(), f.end());
+        }
+    }
+    return reunion(std::move(familles));
+}
+
 } // namespace
 
 Search::Search(const base::Base &base, const base::Catalogue &catalogue,
@@ -547,15 +561,7 @@ FamilySet Search::ChercherCimSup(const Tanaly &analyse, std::optional<QString> m
     static const GroupeOU groupeVide;
     for (int g = 0; g < analyse.co; ++g) {
         const GroupeOU &groupe = std::size_t(g) < analyse.OUm.size() ? analyse.OUm[g] : groupeVide;
-        std::vector<int> familles;
-        for (const MotGroupe &mot : groupe) {
-            if (const std::optional<QStringView> liste =
-                    postingsDe(postCodes, postings, mot.code)) {
-                const FamilySet f = familiesOfPostings(*liste);
-                familles.insert(familles.end(), f.begin(), f.end());
-            }
-        }
-        const FamilySet ensemble = reunion(std::move(familles));
+        const FamilySet ensemble = familiesOfGroup(groupe, postCodes, postings);
         courant = (g == 0 && !amorce) ? ensemble : IntersecterListes(ensemble, courant);
         if (courant.empty())
             break;
@@ -616,15 +622,7 @@ FamilySet Search::ChercherParIndex(const AnalyseIndex &analyse, const base::Inde
         const GroupeOU &groupe = analyse.groupes[g];
         if (qsizetype(groupe.size()) >= maxMotsGroupe)
             bTropJokers = true;
-        std::vector<int> familles;
-        for (const MotGroupe &mot : groupe) {
-            if (const std::optional<QStringView> liste =
-                    postingsDe(postCodes, postings, mot.code)) {
-                const FamilySet f = familiesOfPostings(*liste);
-                familles.insert(familles.end(), f.begin(), f.end());
-            }
-        }
-        const FamilySet ensemble = reunion(std::move(familles));
+        const FamilySet ensemble = familiesOfGroup(groupe, postCodes, postings);
         courant = (g == 0 && !trouve) ? ensemble : IntersecterListes(ensemble, courant);
         if (courant.empty())
             break;
