@@ -86,25 +86,24 @@ struct Commande
 
     Commande() { parser.addOption(aide); }
 
-    // False (with the message written) when the arguments do not parse.
-    bool lire(const QStringList &arguments, int positionnels, QTextStream &err, int *status)
+    // The exit status when the command ends here: a usage error (message written to err) or
+    // --help (usage written to out). Empty when the arguments parse and the command runs.
+    std::optional<int> lire(const QStringList &arguments, int positionnels, QTextStream &out,
+                            QTextStream &err)
     {
         const QString nom = arguments.first();
-        if (!parser.parse(QStringList{QStringLiteral("armorist-cli ") + nom} + arguments.mid(1))) {
-            *status = erreurUsage(err, parser.errorText());
-            return false;
-        }
+        if (!parser.parse(QStringList{QStringLiteral("armorist-cli ") + nom} + arguments.mid(1)))
+            return erreurUsage(err, parser.errorText());
         if (parser.isSet(aide)) {
-            *status = -1;
-            return false;
+            out << usage();
+            return exitOk;
         }
         if (parser.positionalArguments().size() != positionnels) {
-            *status = erreurUsage(err, positionnels == 0
-                                           ? QStringLiteral("%1 takes no argument").arg(nom)
-                                           : QStringLiteral("%1 takes one argument").arg(nom));
-            return false;
+            return erreurUsage(err, positionnels == 0
+                                        ? QStringLiteral("%1 takes no argument").arg(nom)
+                                        : QStringLiteral("%1 takes one argument").arg(nom));
         }
-        return true;
+        return std::nullopt;
     }
 };
 
@@ -270,12 +269,8 @@ int rechercher(const QStringList &arguments, const QString &base, QTextStream &o
             commande.parser.addOption(o);
         commande.parser.addOptions({ajoutClasse, exclusionClasse, armoriaux, lieux});
     }
-    int status = exitOk;
-    if (!commande.lire(arguments, simple ? 1 : 0, err, &status)) {
-        if (status < 0)
-            out << usage();
-        return std::max(status, exitOk);
-    }
+    if (const std::optional<int> fin = commande.lire(arguments, simple ? 1 : 0, out, err))
+        return *fin;
     const QCommandLineParser &p = commande.parser;
     const std::optional<bool> json = lireFormat(p, format);
     if (!json)
@@ -338,12 +333,8 @@ int rechercher(const QStringList &arguments, const QString &base, QTextStream &o
 int famille(const QStringList &arguments, const QString &base, QTextStream &out, QTextStream &err)
 {
     Commande commande;
-    int status = exitOk;
-    if (!commande.lire(arguments, 1, err, &status)) {
-        if (status < 0)
-            out << usage();
-        return std::max(status, exitOk);
-    }
+    if (const std::optional<int> fin = commande.lire(arguments, 1, out, err))
+        return *fin;
     bool ok = false;
     const int nf = commande.parser.positionalArguments().first().toInt(&ok);
     if (!ok || nf < 0)
@@ -364,12 +355,8 @@ int texteSimple(const QStringList &arguments, const QString &base, QTextStream &
                 QTextStream &err)
 {
     Commande commande;
-    int status = exitOk;
-    if (!commande.lire(arguments, 1, err, &status)) {
-        if (status < 0)
-            out << usage();
-        return std::max(status, exitOk);
-    }
+    if (const std::optional<int> fin = commande.lire(arguments, 1, out, err))
+        return *fin;
     const QString texte = commande.parser.positionalArguments().first();
     std::unique_ptr<Contenu> contenu = charger(base, err);
     if (!contenu)
@@ -386,12 +373,8 @@ int texteSimple(const QStringList &arguments, const QString &base, QTextStream &
 int info(const QStringList &arguments, const QString &base, QTextStream &out, QTextStream &err)
 {
     Commande commande;
-    int status = exitOk;
-    if (!commande.lire(arguments, 0, err, &status)) {
-        if (status < 0)
-            out << usage();
-        return std::max(status, exitOk);
-    }
+    if (const std::optional<int> fin = commande.lire(arguments, 0, out, err))
+        return *fin;
     std::unique_ptr<Contenu> contenu = charger(base, err);
     if (!contenu)
         return exitUsage;
