@@ -1,3 +1,4 @@
+#include "TextTables.h"
 #include "base/Catalogue.h"
 #include "base/LoadReport.h"
 
@@ -6,19 +7,12 @@
 #include <QStringList>
 
 using namespace armorist::base;
+using armorist::testing::table;
 using armorist::text::TextTable;
 
 namespace {
 
 const QString label = u" familles)"_qs;
-
-TextTable table(const QStringList &lines)
-{
-    TextTable t;
-    for (const QString &line : lines)
-        t.append(line);
-    return t;
-}
 
 QStringList lines(const IndexedTable &t)
 {

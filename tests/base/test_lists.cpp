@@ -1,3 +1,4 @@
+#include "TextTables.h"
 #include "base/Base.h"
 #include "base/BlazonChunks.h"
 #include "base/ClassLists.h"
@@ -12,27 +13,9 @@
 #include <QStringList>
 
 using namespace armorist::base;
+using armorist::testing::lines;
+using armorist::testing::table;
 using armorist::text::TextTable;
-
-namespace {
-
-TextTable table(const QStringList &lines)
-{
-    TextTable t;
-    for (const QString &line : lines)
-        t.append(line);
-    return t;
-}
-
-QStringList lines(const TextTable &t)
-{
-    QStringList out;
-    for (qsizetype i = 0; i < t.size(); ++i)
-        out << t.at(i).toString();
-    return out;
-}
-
-} // namespace
 
 TEST(ClassLists, ClassAndWordLines)
 {

@@ -1,3 +1,4 @@
+#include "TextTables.h"
 #include "base/LoadReport.h"
 #include "base/PaysRegions.h"
 
@@ -6,17 +7,10 @@
 #include <QStringList>
 
 using namespace armorist::base;
+using armorist::testing::table;
 using armorist::text::TextTable;
 
 namespace {
-
-TextTable table(const QStringList &lines)
-{
-    TextTable t;
-    for (const QString &line : lines)
-        t.append(line);
-    return t;
-}
 
 // France with three regions, Belgium sharing Flanders, Italy without region.
 PaysRegions make()

@@ -1,3 +1,4 @@
+#include "TextTables.h"
 #include "base/IndexedTable.h"
 #include "base/LoadReport.h"
 #include "base/Records.h"
@@ -9,25 +10,11 @@
 #include <QStringList>
 
 using namespace armorist::base;
+using armorist::testing::lines;
+using armorist::testing::table;
 using armorist::text::TextTable;
 
 namespace {
-
-TextTable table(const QStringList &lines)
-{
-    TextTable t;
-    for (const QString &line : lines)
-        t.append(line);
-    return t;
-}
-
-QStringList lines(const TextTable &t)
-{
-    QStringList out;
-    for (qsizetype i = 0; i < t.size(); ++i)
-        out << t.at(i).toString();
-    return out;
-}
 
 const LoadIssue *issue(const LoadReport &report, const QString &table)
 {
