@@ -3,6 +3,7 @@
 // result file that Ctrl and Shift ask for. Expectations come from a second, independent load
 // of the same content.
 
+#include "MessageBoxes.h"
 #include "app/MainWindow.h"
 #include "base/Database.h"
 #include "net/Fetcher.h"
@@ -38,26 +39,9 @@
 #include <memory>
 
 using namespace armorist;
+using armorist::testing::boites;
 
 namespace {
-
-// Runs action and answers every message box it opens with answer; returns their texts.
-QStringList boites(const std::function<void()> &action,
-                   QMessageBox::StandardButton answer = QMessageBox::Ok)
-{
-    QStringList textes;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            textes << box->text();
-            box->button(answer)->click();
-        }
-    });
-    poll.start();
-    action();
-    return textes;
-}
 
 struct Bloc
 {

@@ -2,6 +2,7 @@
 // renamed here DUPONT, MARTIN and DUPONT. Files are written, listed, shown, deleted and
 // printed (to a PDF file) in a temporary results folder.
 
+#include "MessageBoxes.h"
 #include "SearchContent.h"
 #include "app/LanguageTable.h"
 #include "base/Database.h"
@@ -26,25 +27,9 @@
 #include <memory>
 
 using namespace armorist;
+using armorist::testing::boites;
 
 namespace {
-
-QStringList boites(const std::function<void()> &action,
-                   QMessageBox::StandardButton answer = QMessageBox::Ok)
-{
-    QStringList textes;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            textes << box->text();
-            box->button(answer)->click();
-        }
-    });
-    poll.start();
-    action();
-    return textes;
-}
 
 QByteArray lire(const QString &chemin)
 {
