@@ -574,31 +574,32 @@ FamilySet Search::ChercherCimSup(const Tanaly &analyse, std::optional<QString> m
 
 FamilySet Search::indexMots(Critere critere, const ProgressCallback &progress)
 {
+    // The word list searched, its dictionary and its postings, for one of the three criteria.
+    struct TablesIndex
+    {
+        const text::TextTable &liste;
+        const base::IndexedTable &mots;
+        const base::IndexedTable &codes;
+        const base::IndexedTable &postCodes;
+        const text::TextTable &postings;
+    };
     const base::Base &b = m_base;
-    const text::TextTable &liste = critere == Devises ? b.tsDevMots.lines()
-                                   : critere == Noms  ? b.tsNomMots.lines()
-                                                      : b.tsComMotsMaj;
     // Comments are searched in capitals; the lookup ignores letter case, so the word list
     // finds the same line as its capital copy.
-    const base::IndexedTable &mots = critere == Devises ? b.tsDevMots
-                                     : critere == Noms  ? b.tsNomMots
-                                                        : b.tsComMots;
-    const base::IndexedTable &codes = critere == Devises ? b.tsDevCodes
-                                      : critere == Noms  ? b.tsNomCodes
-                                                         : b.tsComCodes;
-    const base::IndexedTable &postCodes = critere == Devises ? b.tsDevPostCodes
-                                          : critere == Noms  ? b.tsNomPostCodes
-                                                             : b.tsComPostCodes;
-    const text::TextTable &postings = critere == Devises ? b.tsDevPostings
-                                      : critere == Noms  ? b.tsNomPostings
-                                                         : b.tsComPostings;
+    const TablesIndex t =
+        critere == Devises ? TablesIndex{b.tsDevMots.lines(), b.tsDevMots, b.tsDevCodes,
+                                         b.tsDevPostCodes, b.tsDevPostings}
+        : critere == Noms  ? TablesIndex{b.tsNomMots.lines(), b.tsNomMots, b.tsNomCodes,
+                                        b.tsNomPostCodes, b.tsNomPostings}
+                          : TablesIndex{b.tsComMotsMaj, b.tsComMots, b.tsComCodes, b.tsComPostCodes,
+                                        b.tsComPostings};
 
     const AnalyseIndex analyse =
-        RH_ANAL_DevNomCom(criteres.texte(critere), liste, Lexique{mots, codes}, progress);
+        RH_ANAL_DevNomCom(criteres.texte(critere), t.liste, Lexique{t.mots, t.codes}, progress);
     bTropJokers = bTropJokers || analyse.tropJokers;
     if (analyse.codesMots.isEmpty() && analyse.ounb() == 0)
         return {};
-    return ChercherParIndex(analyse, postCodes, postings);
+    return ChercherParIndex(analyse, t.postCodes, t.postings);
 }
 
 FamilySet Search::ChercherParIndex(const AnalyseIndex &analyse, const base::IndexedTable &postCodes,
