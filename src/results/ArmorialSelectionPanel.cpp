@@ -1,5 +1,7 @@
 #include "results/ArmorialSelectionPanel.h"
 
+#include "results/CountLabel.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -204,7 +206,7 @@ void ArmorialSelectionPanel::Aff_NbFamillesSel()
     if (!m_table || !m_compte || !m_texte)
         return;
     const qint64 n = base::Catalogue::nbFamillesSelectionnees(*m_table);
-    m_compte->setText(QString::number(n) + m_texte(n == 0 ? 140 : 139));
+    afficherCompte(m_compte, n, n == 0 ? 140 : 139, m_texte);
 }
 
 void ArmorialSelectionPanel::d_UNA()

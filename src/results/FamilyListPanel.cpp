@@ -2,9 +2,10 @@
 
 #include "base/Database.h"
 #include "results/ArmorialSelectionPanel.h"
+#include "results/CountLabel.h"
+#include "results/EdKP.h"
 #include "search/FamilyInfo.h"
 #include "search/Search.h"
-#include "text/CharTables.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -183,6 +184,7 @@ QWidget *FamilyListPanel::creerListe()
     m_Ed->setObjectName(QStringLiteral("whcp_Ed") + s);
     m_Ed->setProperty("tag", 49);
     m_Ed->setClearButtonEnabled(true);
+    EdKP::installer(m_Ed);
     m_Ed->installEventFilter(this);
     m_CBNoms = choix(liste, QStringLiteral("whCBNoms") + s, 54, nombresDeNoms, 0);
     m_CBnbaff = choix(liste, QStringLiteral("whCBnbaff") + s, 55, nombresAffiches, 3);
@@ -249,11 +251,6 @@ void FamilyListPanel::brancher(const ContexteResultats &contexte)
     m_armoriaux->setTextes(m_ctx.texte);
     base::Catalogue &catalogue = m_ctx.db->catalogue;
     m_armoriaux->ChargementArmo(m_coter == 0 ? catalogue.tabArmG : catalogue.tabArmD);
-}
-
-QString FamilyListPanel::texte(int row) const
-{
-    return m_ctx.texte ? m_ctx.texte(row) : QString();
 }
 
 bool FamilyListPanel::modeComplet() const
@@ -406,7 +403,7 @@ void FamilyListPanel::h_LC()
     // family records.
     const qint64 total =
         m_coter == 0 ? m_ctx.db->catalogue.nbFamillesTotal : m_ctx.db->base.nbFamilles;
-    m_NF->setText(QString::number(total) + texte(139));
+    afficherCompte(m_NF, total, 139, m_ctx.texte);
     ChargementBlasons(m_PremFam, 1);
 }
 
@@ -418,7 +415,7 @@ void FamilyListPanel::h_LR()
         return;
     }
     m_h_LR->setChecked(true);
-    m_NF->setText(QString::number(n) + texte(n == 1 ? 140 : 139));
+    afficherCompte(m_NF, n, n == 1 ? 140 : 139, m_ctx.texte);
     m_page.debut(m_NbNoms, n);
     afficherBoutons();
     CreerListeRH(m_page.DebRH, m_page.FinRH);
@@ -532,17 +529,10 @@ void FamilyListPanel::h_COP()
 
 bool FamilyListPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_Ed) {
-        if (event->type() == QEvent::KeyPress) {
-            // EdKP: a typed character that the filter refuses never reaches the box.
-            const QString typed = static_cast<QKeyEvent *>(event)->text();
-            if (!typed.isEmpty() && !text::ToucheAdmise(typed.front()))
-                return true;
-        } else if (event->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                whcp_EdKeyUp();
-        }
+    if (watched == m_Ed && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            whcp_EdKeyUp();
     } else if (watched == m_lstBox->viewport() && event->type() == QEvent::MouseButtonPress) {
         // A new press: a click on the row already shown shows it again.
         m_ligneMontree = -1;

@@ -105,7 +105,6 @@ class FamilyListPanel final : public QWidget
     void debutRemplissage();
     void finRemplissage();
     int dernierResultat() const;
-    QString texte(int row) const;
 
     int m_coter;
     QString m_s; // "G" or "D"
