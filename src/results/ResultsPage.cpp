@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QToolButton>
@@ -83,6 +84,17 @@ class LabelDeCase final : public QObject
   private:
     QCheckBox *m_box;
 };
+
+// Whether a job can start: a printer that the system knows, or a file in a folder that can be
+// written (a job that cannot start fails without a word).
+bool imprimantePrete(const QPrinter &imprimante)
+{
+    if (imprimante.outputFormat() == QPrinter::PdfFormat) {
+        return !imprimante.outputFileName().isEmpty() &&
+               QFileInfo(QFileInfo(imprimante.outputFileName()).absolutePath()).isWritable();
+    }
+    return !QPrinterInfo::printerInfo(imprimante.printerName()).isNull();
+}
 
 } // namespace
 
@@ -298,7 +310,7 @@ void ResultsPage::d_IMFIC()
         return;
     // The default printer, without a dialog; when there is none, or printing fails, the user
     // is told and may choose another printer or a PDF file in the print dialog.
-    if (m_imprimante->isValid() && imprimer(fichiers))
+    if (imprimer(fichiers))
         return;
     if (QMessageBox::warning(this, window()->windowTitle(), texte(280),
                              QMessageBox::Yes | QMessageBox::No,
@@ -318,6 +330,8 @@ bool ResultsPage::imprimer(const QStringList &fichiers)
     const QString sortie = m_imprimante->outputFileName();
     const QFileInfo choisi(sortie);
     for (const QString &nom : fichiers) {
+        if (!imprimantePrete(*m_imprimante))
+            return false;
         if (!sortie.isEmpty() && fichiers.size() > 1) {
             m_imprimante->setOutputFileName(
                 choisi.dir().filePath(choisi.completeBaseName() + u'-' +
