@@ -11,6 +11,7 @@
 #include "base/Database.h"
 #include "net/Fetcher.h"
 #include "net/Settings.h"
+#include "results/ArmorialSelectionPanel.h"
 #include "results/CountLabel.h"
 #include "results/FamilyListPanel.h"
 #include "results/ResultsPage.h"
@@ -419,8 +420,11 @@ void MainWindow::ChargerVariables()
             label->setText(label->text() + QStringLiteral(" ... "));
     }
 
-    // Texts written at run time: the counts and a start-up failure.
+    // Texts written at run time: the counts, the armorial boxes and a start-up failure.
     results::retraduireComptes(this, [this](int row) { return m_langue.text(row); });
+    for (results::ArmorialSelectionPanel *armoriaux :
+         findChildren<results::ArmorialSelectionPanel *>())
+        armoriaux->retraduire();
     m_echec->retraduire();
 }
 

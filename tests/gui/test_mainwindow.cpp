@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -491,12 +492,18 @@ void TestMainWindow::startupOnContentOpensOnTheLeftList()
     // The bundled icon on the window.
     QVERIFY(window.windowIcon().availableSizes().contains(QSize(256, 256)));
 
-    // The counts follow a change of language.
+    // The counts and the armorial boxes follow a change of language.
+    auto *armorial = window.findChild<QWidget *>(QStringLiteral("scbArmD"))
+                         ->findChild<QCheckBox *>(QStringLiteral("Reg1_1"));
+    const QString libelle = armorial->text();
+    const QString francais = window.langue().text(146);
+    QVERIFY2(libelle.endsWith(QStringLiteral(" - (3") + francais), qPrintable(libelle));
     LanguageTable deutsch;
     deutsch.setColumn(4);
     window.findChild<QComboBox *>(QStringLiteral("cbLG"))->setCurrentIndex(3);
     QCOMPARE(label(window, "lbg_NF")->text(), QStringLiteral("5") + deutsch.text(139));
     QCOMPARE(label(window, "lbd_NF")->text(), QStringLiteral("5") + deutsch.text(139));
+    QCOMPARE(armorial->text(), libelle.chopped(francais.size()) + deutsch.text(146));
 }
 
 void TestMainWindow::shortcuts_data()
