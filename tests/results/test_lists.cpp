@@ -102,6 +102,7 @@ class TestLists : public QObject
     void searchThatFindsNothing();
     void detailedFileWithCtrlAndShift();
     void largePageShowsAtOnceAndFillsInSteps();
+    void repeatAndSaveFromTheKeyboard();
 
   private:
     template <typename T> T *w(const char *name) const
@@ -593,6 +594,29 @@ void TestLists::largePageShowsAtOnceAndFillsInSteps()
     w<QListWidget>("lstBox_G")->setCurrentRow(3);
     QCOMPARE(texteGauche(), lion->LignesResultat.mid(3, 50));
     w<QComboBox>("whCBNomsG")->setCurrentText(QStringLiteral("100"));
+}
+
+void TestLists::repeatAndSaveFromTheKeyboard()
+{
+    const auto lion = attendu(QStringLiteral("lion"));
+    QVERIFY(boites([&] { rechercher(QStringLiteral("lion")); }).isEmpty());
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    w<QToolButton>("x_btGLC")->click();
+    QVERIFY(gauche()->modeComplet());
+    w<QPlainTextEdit>("whRHsimple")->setPlainText(QStringLiteral("aigle"));
+
+    // F5: the last search again, not the memo's new text.
+    QTest::keyClick(w<QListWidget>("lstBox_G"), Qt::Key_F5);
+    QVERIFY(!gauche()->modeComplet());
+    QCOMPARE(items(w<QListWidget>("lstBox_G")), lion->LignesResultat.mid(0, 100));
+
+    // Ctrl+S writes the result file from the lists page too.
+    const QStringList messages = boites(
+        [&] { QTest::keyClick(w<QListWidget>("lstBox_G"), Qt::Key_S, Qt::ControlModifier); });
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().startsWith(texteLigne(244)));
+    QVERIFY(QFile::exists(m_travail.filePath(QStringLiteral("lion.txt"))));
 }
 
 int main(int argc, char *argv[])
