@@ -85,13 +85,12 @@ const char *const pagesListes[] = {"whCBNomsG", "whCBNomsD", "whCBnbaffG", "whCB
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), m_toolB(new QToolBar(this)), m_echec(new StartupFailurePanel(this)),
-      m_pcMOD(new QStackedWidget(this)), m_ot_Listes(new ListsPage(m_pcMOD)),
-      m_ot_Armor(new WorksListPage(m_pcMOD)), m_ot_Assist(new AssistantPage(m_pcMOD)),
-      m_ot_Result(new results::ResultsPage(m_pcMOD)), m_ot_RechDs(pageVide(m_pcMOD, "ot_RechDs")),
-      m_ot_ApCL(new AboutPage(m_pcMOD)), m_ot_Dico(pageVide(m_pcMOD, "ot_Dico")),
-      m_ot_Aide(pageVide(m_pcMOD, "ot_Aide")), m_ot_DZO(pageVide(m_pcMOD, "ot_DZO")),
-      m_ot_DZP(pageVide(m_pcMOD, "ot_DZP"))
+    : QMainWindow(parent), m_toolB(new QToolBar(this)), m_pcMOD(new QStackedWidget(this)),
+      m_ot_Listes(new ListsPage(m_pcMOD)), m_ot_Armor(new WorksListPage(m_pcMOD)),
+      m_ot_Assist(new AssistantPage(m_pcMOD)), m_ot_Result(new results::ResultsPage(m_pcMOD)),
+      m_ot_RechDs(pageVide(m_pcMOD, "ot_RechDs")), m_ot_ApCL(new AboutPage(m_pcMOD)),
+      m_ot_Dico(pageVide(m_pcMOD, "ot_Dico")), m_ot_Aide(pageVide(m_pcMOD, "ot_Aide")),
+      m_ot_DZO(pageVide(m_pcMOD, "ot_DZO")), m_ot_DZP(pageVide(m_pcMOD, "ot_DZP"))
 {
     setObjectName(QStringLiteral("TFP"));
     setWindowTitle(QStringLiteral("ARMORIST"));
@@ -108,6 +107,7 @@ MainWindow::MainWindow(QWidget *parent)
           static_cast<QWidget *>(m_ot_ApCL), m_ot_Dico, m_ot_Aide, m_ot_DZO, m_ot_DZP})
         m_pcMOD->addWidget(page);
     // A failed start-up says so above the pages.
+    m_echec = new StartupFailurePanel(this);
     auto *centre = new QWidget(this);
     auto *colonne = new QVBoxLayout(centre);
     colonne->setContentsMargins(0, 0, 0, 0);

@@ -132,7 +132,6 @@ class MainWindow final : public QMainWindow
     std::unique_ptr<search::Search> m_search;
 
     QToolBar *m_toolB;
-    StartupFailurePanel *m_echec;
     QStackedWidget *m_pcMOD;
     ListsPage *m_ot_Listes;
     WorksListPage *m_ot_Armor;
@@ -144,6 +143,7 @@ class MainWindow final : public QMainWindow
     QWidget *m_ot_Aide;
     QWidget *m_ot_DZO;
     QWidget *m_ot_DZP;
+    StartupFailurePanel *m_echec = nullptr;
 
     QString m_dossierTravail;
     QString m_vversdis;
