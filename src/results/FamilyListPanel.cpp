@@ -35,7 +35,8 @@ namespace armorist::results {
 namespace {
 
 constexpr int hauteurReference = 70;
-// The longest time that writing the rest of a page holds the window.
+// How long a slice of the rest of a page writes families before the window gets its events
+// back; the layout of the slice comes on top (together some 20 to 60 ms at 5000 a page).
 constexpr std::chrono::milliseconds dureeTranche(4);
 const QStringList nombresDeNoms{QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("500"),
                                 QStringLiteral("1000"), QStringLiteral("5000")};
