@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the Markdown table of scripts/bench from its measurements.
 
-report.py STARTUP_TSV BENCH_JSON FETCHED_BYTES FILE_COUNT MACHINE_LINE
+report.py STARTUP_TSV BENCH_JSON FETCHED_BYTES FILE_COUNT MACHINE_LINE GUI_TSV
   STARTUP_TSV: lines "program|reference<TAB>start<TAB>end" (seconds), one per run
   BENCH_JSON:  the Google Benchmark JSON output of armorist-bench run
+  GUI_TSV:     lines "label<TAB>shown<TAB>stall<TAB>complete" (ms) of armorist-bench-gui
 """
 
 import json
@@ -13,6 +14,7 @@ import sys
 START_TARGET = 3.0
 MEMORY_TARGET = 3.0
 QUERY_TARGET_MS = 50.0
+PAGE_TARGET_MS = 100.0
 
 
 def seconds(text):
@@ -33,7 +35,7 @@ def ms(value):
 
 
 def main():
-    startup_path, bench_path, fetched, files, machine = sys.argv[1:6]
+    startup_path, bench_path, fetched, files, machine, gui_path = sys.argv[1:7]
     fetched = int(fetched)
 
     runs = {"program": [], "reference": []}
@@ -129,6 +131,38 @@ def main():
         criteria = context.get("query " + label, "")
         fts = context.get("fts5 " + label, "").replace("|", "\\|")
         out.append(f"| {number} | `{criteria}` | `{fts}` |")
+    out.append("")
+
+    # label -> {"shown": [...], "stall": [...], "complete": [...]}, in the order first met
+    pages = {}
+    with open(gui_path, encoding="utf-8") as f:
+        for line in f:
+            label, shown, stall, complete = line.rstrip("\n").split("\t")
+            entry = pages.setdefault(label, {"shown": [], "stall": [], "complete": []})
+            entry["shown"].append(float(shown))
+            entry["stall"].append(float(stall))
+            entry["complete"].append(float(complete))
+    out.append("## Family lists in the window")
+    out.append("")
+    out.append("`armorist-bench-gui`: the real main window (offscreen platform) after one "
+               "start-up and the simple search, its left list switched from 100 to 5000 names a "
+               "page, then a page on and a page back. Shown: from the command until the text "
+               "panel has painted the new page; longest stall: the longest time the event loop "
+               "was held meanwhile (the window frozen); complete: until the whole page is "
+               "written into the text panel, while the window answers.")
+    out.append("")
+    out.append("| measurement | shown (ms) | longest stall (ms) | complete (ms) | runs "
+               f"| shown and stalls ≤ {PAGE_TARGET_MS:.0f} ms |")
+    out.append("|---|---:|---:|---:|---:|---|")
+    for label, entry in pages.items():
+        shown = statistics.median(entry["shown"])
+        stall = statistics.median(entry["stall"])
+        complete = statistics.median(entry["complete"])
+        ok = max(entry["shown"]) <= PAGE_TARGET_MS and max(entry["stall"]) <= PAGE_TARGET_MS
+        out.append(f"| {label} | {ms(shown)} [{ms(min(entry['shown']))}–"
+                   f"{ms(max(entry['shown']))}] | {ms(stall)} [{ms(min(entry['stall']))}–"
+                   f"{ms(max(entry['stall']))}] | {complete:.0f} [{spread(entry['complete'])}] "
+                   f"| {len(entry['shown'])} | {verdict(ok)} |")
     out.append("")
     print("\n".join(out))
 

@@ -89,4 +89,14 @@ const QStringList &LanguageTable::windowTitles()
     return titles;
 }
 
+const QStringList &LanguageTable::qtTranslations()
+{
+    // Qt ships no European Portuguese translation: the Brazilian one is the nearest.
+    static const QStringList names{QStringLiteral("qtbase_fr"),    QStringLiteral("qtbase_en"),
+                                   QStringLiteral("qtbase_it"),    QStringLiteral("qtbase_de"),
+                                   QStringLiteral("qtbase_es"),    QStringLiteral("qtbase_nl"),
+                                   QStringLiteral("qtbase_pt_BR"), QStringLiteral("qtbase_pt_BR")};
+    return names;
+}
+
 } // namespace armorist::app

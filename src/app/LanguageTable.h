@@ -43,6 +43,8 @@ class LanguageTable
     // Items 0 to 7 of the language combo box, and the window title for each item.
     static const QStringList &languageNames();
     static const QStringList &windowTitles();
+    // For each item, the name of Qt's own translation (qtbase_<name>.qm) in that language.
+    static const QStringList &qtTranslations();
 
   private:
     QStringList m_tsLangRes;

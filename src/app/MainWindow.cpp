@@ -6,10 +6,13 @@
 #include "app/LoadingWindow.h"
 #include "app/ProgramInfo.h"
 #include "app/ProgressWindow.h"
+#include "app/StartupFailurePanel.h"
 #include "app/WorksListPage.h"
 #include "base/Database.h"
 #include "net/Fetcher.h"
 #include "net/Settings.h"
+#include "results/ArmorialSelectionPanel.h"
+#include "results/CountLabel.h"
 #include "results/FamilyListPanel.h"
 #include "results/ResultsPage.h"
 #include "results/SearchMessagesDialog.h"
@@ -25,13 +28,19 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QStackedWidget>
-#include <QTimer>
+#include <QStandardPaths>
 #include <QToolBar>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace armorist::app {
 
@@ -58,6 +67,21 @@ int tag(const QObject *object)
     return object->property("tag").toInt();
 }
 
+// The hint, with the shortcut that runs the command when there is one: "Aide (F1)". An action
+// whose shortcut another action carries names it in its "raccourci" property.
+QString infobulle(const QString &texte, const QAction &action)
+{
+    QKeySequence touches = action.shortcut();
+    if (touches.isEmpty())
+        touches = action.property("raccourci").value<QKeySequence>();
+    if (touches.isEmpty())
+        return texte;
+    return texte + QStringLiteral(" (") + touches.toString(QKeySequence::NativeText) + u')';
+}
+
+// The page sizes of the two family lists, kept between runs by their names.
+const char *const pagesListes[] = {"whCBNomsG", "whCBNomsD", "whCBnbaffG", "whCBnbaffD"};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -82,7 +106,17 @@ MainWindow::MainWindow(QWidget *parent)
           static_cast<QWidget *>(m_ot_Assist), static_cast<QWidget *>(m_ot_Result), m_ot_RechDs,
           static_cast<QWidget *>(m_ot_ApCL), m_ot_Dico, m_ot_Aide, m_ot_DZO, m_ot_DZP})
         m_pcMOD->addWidget(page);
-    setCentralWidget(m_pcMOD);
+    // A failed start-up says so above the pages.
+    m_echec = new StartupFailurePanel(this);
+    auto *centre = new QWidget(this);
+    auto *colonne = new QVBoxLayout(centre);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(0);
+    colonne->addWidget(m_echec);
+    colonne->addWidget(m_pcMOD, 1);
+    setCentralWidget(centre);
+    connect(m_echec, &StartupFailurePanel::reessayer, this, &MainWindow::reessayer);
+    creerRaccourcis();
 
     connect(m_ot_ApCL->cbLG(), &QComboBox::currentIndexChanged, this, &MainWindow::cbLGChange);
     connect(m_ot_Listes->rechercheSimple(), &results::SimpleSearchPanel::rechercher, this,
@@ -144,8 +178,52 @@ void MainWindow::creerBarreOutils()
     addToolBar(Qt::TopToolBarArea, m_toolB);
 }
 
+void MainWindow::creerRaccourcis()
+{
+    // Commands of the toolbar and of the results page; those added to the window run from
+    // every page.
+    struct Raccourci
+    {
+        const char *name;
+        QKeySequence touches;
+        bool partout;
+    };
+    const Raccourci raccourcis[] = {
+        {"h_Aide", QKeySequence(Qt::Key_F1), true},
+        {"h_FQT", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
+        {"h_RAS", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), true},
+        {"h_LG", QKeySequence(Qt::CTRL | Qt::Key_1), true},
+        {"h_CBL", QKeySequence(Qt::CTRL | Qt::Key_2), true},
+        {"h_LD", QKeySequence(Qt::CTRL | Qt::Key_3), true},
+        {"d_CRFIC", QKeySequence(Qt::CTRL | Qt::Key_S), true},
+        // Printing acts on the files selected on the results page: from there only.
+        {"d_IMFIC", QKeySequence(Qt::CTRL | Qt::Key_P), false},
+    };
+    for (const Raccourci &r : raccourcis) {
+        auto *action = findChild<QAction *>(QLatin1String(r.name));
+        action->setShortcut(r.touches);
+        if (r.partout)
+            addAction(action);
+    }
+
+    // Ctrl+F opens the simple search, where h_LRC toggles it; h_LRC's hint names it.
+    auto *y_RCS = new QAction(this);
+    y_RCS->setObjectName(QStringLiteral("y_RCS"));
+    y_RCS->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(y_RCS, &QAction::triggered, this, &MainWindow::ouvrirRechercheSimple);
+    addAction(y_RCS);
+    findChild<QAction *>(QStringLiteral("h_LRC"))->setProperty("raccourci", y_RCS->shortcut());
+
+    auto *y_REP = new QAction(this);
+    y_REP->setObjectName(QStringLiteral("y_REP"));
+    y_REP->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(y_REP, &QAction::triggered, this, &MainWindow::repeterRecherche);
+    addAction(y_REP);
+}
+
 bool MainWindow::demarrer(const net::Settings &settings)
 {
+    m_reglages = std::make_unique<net::Settings>(settings);
     m_dossierTravail = QDir::currentPath() + u'/';
     m_ot_Assist->pcCRI()->setCurrentWidget(
         m_ot_Assist->findChild<QWidget *>(QStringLiteral("ot_R02")));
@@ -156,17 +234,24 @@ bool MainWindow::demarrer(const net::Settings &settings)
                                u"armorist");
     m_ot_ApCL->setVersionServeur(m_vversdis);
 
+    // The language of the last run, French the first time.
+    const int langue = std::clamp(reglagesInterface().value(QStringLiteral("langue")).toInt(), 0,
+                                  LanguageTable::LanguageCount - 1);
     {
         const QSignalBlocker silence(m_ot_ApCL->cbLG());
-        m_ot_ApCL->cbLG()->setCurrentIndex(0);
+        m_ot_ApCL->cbLG()->setCurrentIndex(langue);
     }
-    m_langue.setColumn(LanguageTable::French);
-    ChargerVariables();
+    appliquerLangue(langue);
 
-    // The geometry too: without a window manager (a bare X server) the state alone does nothing.
-    setGeometry(screen()->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
-    ANEX_InfosMemoire();
+    // Placed before the window is first shown: as the last run left it, else maximised.
+    if (!isVisible() &&
+        !restoreGeometry(
+            reglagesInterface().value(QStringLiteral("fenetre/geometrie")).toByteArray())) {
+        // The geometry too: without a window manager (a bare X server) the state alone does
+        // nothing.
+        setGeometry(screen()->availableGeometry());
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
 
     LoadingWindow chargement;
     chargement.setWindowTitle(m_langue.text(2));
@@ -176,25 +261,30 @@ bool MainWindow::demarrer(const net::Settings &settings)
         chargement.Avance(m_langue.text(row), showText);
     };
 
+    const results::Textes textes = [this](int row) { return m_langue.text(row); };
+    // A retry starts from nothing: what the failed start-up built goes.
+    m_search.reset();
+    m_db.reset();
     m_fetcher = std::make_unique<net::Fetcher>(settings.fetch);
     m_db = std::make_unique<base::Database>(*m_fetcher, settings.baseServeur);
     if (!m_db->chargerTables(avance, m_langue.text(146))) {
         QApplication::restoreOverrideCursor();
-        QTimer::singleShot(0, this, &MainWindow::signalerEchecDemarrage);
+        m_echec->montrer(m_db->report, settings.baseServeur, net::settingsFilePath(), textes);
+        activerRecherches(false);
+        afficherPage(m_ot_Listes);
         return false;
     }
 
-    const QString familles = QString::number(m_db->catalogue.nbFamillesTotal) + m_langue.text(139);
     for (const char *name : {"lbg_NF", "lbd_NF", "lbr_NF"}) {
         if (auto *label = findChild<QLabel *>(QLatin1String(name)))
-            label->setText(familles);
+            results::afficherCompte(label, m_db->catalogue.nbFamillesTotal, 139, textes);
     }
 
     // Both lists from family 0, then the armorial boxes of their selection panels.
     m_search = std::make_unique<search::Search>(m_db->base, m_db->catalogue, m_db->paysRegions,
                                                 m_db->classes);
-    const results::ContexteResultats contexte{m_db.get(), m_search.get(),
-                                              [this](int row) { return m_langue.text(row); }};
+    const results::ContexteResultats contexte{m_db.get(), m_search.get(), textes};
+    restaurerPagesListes();
     for (int coter : {0, 1}) {
         results::FamilyListPanel *cote = m_ot_Listes->cote(coter);
         cote->brancher(contexte);
@@ -212,7 +302,9 @@ bool MainWindow::demarrer(const net::Settings &settings)
     auto *titre = m_ot_Assist->titre();
     titre->setText(m_langue.text(102));
     titre->setProperty("tag", 102);
-    m_ot_Listes->appliquerDisposition(1);
+    // The layout of the last run, the left list alone the first time.
+    m_ot_Listes->appliquerDisposition(std::clamp(
+        reglagesInterface().value(QStringLiteral("listes/disposition"), 1).toInt(), 1, 3));
 
     m_bPage2 = false;
     ANEX_InfosMemoire();
@@ -223,25 +315,68 @@ bool MainWindow::demarrer(const net::Settings &settings)
 
     setWindowTitle(QStringLiteral("ARMORIST"));
     afficherPage(m_ot_Listes);
+    m_echec->setVisible(false);
+    activerRecherches(true);
     return true;
 }
 
-void MainWindow::signalerEchecDemarrage()
+void MainWindow::setLecteurReglages(std::function<net::Settings()> lire)
 {
-    // The files that failed, then why, in the details (the failures hold no credentials).
-    QStringList fichiers;
-    QStringList raisons;
-    for (const net::FetchFailure &failure : m_db->report.fetchFailures) {
-        fichiers.append(failure.url);
-        raisons.append(failure.url + QStringLiteral(" : ") + failure.reason);
+    m_lireReglages = std::move(lire);
+}
+
+void MainWindow::reessayer()
+{
+    if (m_lireReglages)
+        demarrer(m_lireReglages());
+    else if (m_reglages)
+        demarrer(net::Settings(*m_reglages));
+}
+
+void MainWindow::activerRecherches(bool actives)
+{
+    for (QWidget *recherche : {static_cast<QWidget *>(m_ot_Listes->rechercheSimple()),
+                               static_cast<QWidget *>(m_ot_Listes->cote(0)),
+                               static_cast<QWidget *>(m_ot_Listes->cote(1)),
+                               static_cast<QWidget *>(m_ot_Assist), m_ot_RechDs})
+        recherche->setEnabled(actives);
+}
+
+QSettings MainWindow::reglagesInterface()
+{
+    // Beside the content settings, in a file of its own: the program writes this one.
+    return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/armorist/interface.ini"),
+                     QSettings::IniFormat);
+}
+
+void MainWindow::restaurerPagesListes()
+{
+    const QSettings reglages = reglagesInterface();
+    for (const char *name : pagesListes) {
+        auto *choix = findChild<QComboBox *>(QLatin1String(name));
+        const int item = choix->findText(
+            reglages.value(QStringLiteral("listes/") + QLatin1String(name)).toString());
+        if (item >= 0)
+            choix->setCurrentIndex(item);
     }
-    if (!m_db->report.error.isEmpty())
-        raisons.append(m_db->report.error);
-    QMessageBox box(QMessageBox::Warning, windowTitle(), m_langue.text(147), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("msgEchecDemarrage"));
-    box.setInformativeText(fichiers.join(u'\n'));
-    box.setDetailedText(raisons.join(u'\n'));
-    box.exec();
+}
+
+void MainWindow::memoriserInterface()
+{
+    QSettings reglages = reglagesInterface();
+    reglages.setValue(QStringLiteral("fenetre/geometrie"), saveGeometry());
+    reglages.setValue(QStringLiteral("listes/disposition"), m_ot_Listes->modeListes());
+    for (const char *name : pagesListes) {
+        reglages.setValue(QStringLiteral("listes/") + QLatin1String(name),
+                          findChild<QComboBox *>(QLatin1String(name))->currentText());
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    memoriserInterface();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::ChargerVariables()
@@ -255,7 +390,7 @@ void MainWindow::ChargerVariables()
         if (!name.startsWith(u'h'))
             action->setText(texte);
         if (!name.startsWith(u'c'))
-            action->setToolTip(texte);
+            action->setToolTip(infobulle(texte, *action));
     }
 
     // wc…: the text of labels, buttons (check boxes included) and captioned panels;
@@ -284,16 +419,38 @@ void MainWindow::ChargerVariables()
         for (QLabel *label : criteres->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
             label->setText(label->text() + QStringLiteral(" ... "));
     }
+
+    // Texts written at run time: the counts, the armorial boxes and a start-up failure.
+    results::retraduireComptes(this, [this](int row) { return m_langue.text(row); });
+    for (results::ArmorialSelectionPanel *armoriaux :
+         findChildren<results::ArmorialSelectionPanel *>())
+        armoriaux->retraduire();
+    m_echec->retraduire();
 }
 
 void MainWindow::cbLGChange(int index)
 {
-    if (!m_langue.setColumn(index + 1))
+    if (!appliquerLangue(index))
         return;
     setWindowTitle(LanguageTable::windowTitles().at(index));
+    reglagesInterface().setValue(QStringLiteral("langue"), index);
+}
+
+bool MainWindow::appliquerLangue(int index)
+{
+    if (!m_langue.setColumn(index + 1))
+        return false;
+    // Qt's own texts (message-box buttons, the edits' menus, key names) in the same language.
+    if (m_traductionQt)
+        QCoreApplication::removeTranslator(m_traductionQt.get());
+    m_traductionQt = std::make_unique<QTranslator>();
+    if (m_traductionQt->load(LanguageTable::qtTranslations().at(index),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(m_traductionQt.get());
     ChargerVariables();
     // wclbv has just lost its version number with its caption: write it again.
     ANEX_InfosMemoire();
+    return true;
 }
 
 void MainWindow::ANEX_InfosMemoire()
@@ -384,6 +541,7 @@ void MainWindow::h_btDirect(const QString &texte)
 {
     if (!m_search)
         return;
+    m_derniereRecherche = texte;
     if (auto *memo = findChild<QPlainTextEdit *>(QStringLiteral("memo_TsCri")))
         memo->setPlainText(texte);
     {
@@ -424,6 +582,22 @@ void MainWindow::RHenregistrerFamilles(int coter)
     m_ot_Listes->cote(coter)->h_LR();
     if (m_search->bTropJokers)
         QMessageBox::information(this, windowTitle(), search::texteTropJokers());
+}
+
+void MainWindow::ouvrirRechercheSimple()
+{
+    m_bPage2 = false;
+    afficherPage(m_ot_Listes);
+    results::SimpleSearchPanel *simple = m_ot_Listes->rechercheSimple();
+    simple->setVisible(true);
+    simple->whRHsimple()->setFocus();
+    simple->whRHsimple()->selectAll();
+}
+
+void MainWindow::repeterRecherche()
+{
+    if (!m_derniereRecherche.isNull())
+        h_btDirect(QString(m_derniereRecherche));
 }
 
 void MainWindow::h_LDIM()
@@ -500,6 +674,8 @@ void MainWindow::h_FQT()
     QMessageBox question(QMessageBox::Question, windowTitle(),
                          m_langue.text(14) + QStringLiteral(" ?"),
                          QMessageBox::Yes | QMessageBox::No, this);
+    // Enter keeps the program running.
+    question.setDefaultButton(QMessageBox::No);
     if (question.exec() == QMessageBox::Yes)
         close();
 }

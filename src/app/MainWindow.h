@@ -4,10 +4,13 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
+class QSettings;
 class QStackedWidget;
 class QToolBar;
+class QTranslator;
 
 namespace armorist::base {
 class Database;
@@ -28,6 +31,7 @@ namespace armorist::app {
 class AboutPage;
 class AssistantPage;
 class ListsPage;
+class StartupFailurePanel;
 class WorksListPage;
 
 // TFP: the toolbar toolB over the page stack pcMOD, whose pages are switched only by the
@@ -43,9 +47,14 @@ class MainWindow final : public QMainWindow
     ~MainWindow() override;
 
     // FormCreate: the whole start-up, with the loading window, before the window is shown.
-    // False when it could not go to its end; a message then tells why once the event loop
-    // runs, and the window opens with what was built.
+    // False when it could not go to its end; the window then says what failed above its
+    // pages, with a retry, and its searches stay disabled until a start-up loads the base.
+    // The language, window geometry, list layout and page sizes of the last run come back.
     bool demarrer(const net::Settings &settings);
+    // Where a retried start-up reads its settings (by default, those of the last start-up).
+    void setLecteurReglages(std::function<net::Settings()> lire);
+    // "Réessayer": the start-up again, on settings read again.
+    void reessayer();
 
     // Applies the current language's texts to every action and control (by name and tag).
     void ChargerVariables();
@@ -72,6 +81,7 @@ class MainWindow final : public QMainWindow
     const QString &vversdis() const { return m_vversdis; }
 
   protected:
+    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -80,7 +90,18 @@ class MainWindow final : public QMainWindow
     void creerBarreOutils();
     void afficherPage(QWidget *page);
     void ANEX_InfosMemoire();
-    void signalerEchecDemarrage();
+    // The texts of item index (0 … 7) of the language box, Qt's own texts included.
+    bool appliquerLangue(int index);
+    void activerRecherches(bool actives);
+    void creerRaccourcis();
+    // The interface state kept between runs.
+    static QSettings reglagesInterface();
+    void restaurerPagesListes();
+    void memoriserInterface();
+    // Ctrl+F: the simple search open, its memo focused.
+    void ouvrirRechercheSimple();
+    // F5: the last simple search again.
+    void repeterRecherche();
 
     // Toolbar commands.
     void h_LG();
@@ -102,6 +123,10 @@ class MainWindow final : public QMainWindow
     void h_FQT();
 
     LanguageTable m_langue;
+    std::unique_ptr<QTranslator> m_traductionQt;
+    // The settings of the last start-up, and how a retry reads them again.
+    std::unique_ptr<net::Settings> m_reglages;
+    std::function<net::Settings()> m_lireReglages;
     std::unique_ptr<net::Fetcher> m_fetcher;
     std::unique_ptr<base::Database> m_db;
     std::unique_ptr<search::Search> m_search;
@@ -118,9 +143,11 @@ class MainWindow final : public QMainWindow
     QWidget *m_ot_Aide;
     QWidget *m_ot_DZO;
     QWidget *m_ot_DZP;
+    StartupFailurePanel *m_echec = nullptr;
 
     QString m_dossierTravail;
     QString m_vversdis;
+    QString m_derniereRecherche;
     int m_etatShift = 1;
     int m_etatCtrl = 1;
     bool m_bPage2 = false;

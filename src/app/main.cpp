@@ -23,7 +23,11 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     armorist::app::MainWindow window;
-    window.demarrer(armorist::net::Settings::load(parser.value(base)));
+    const QString baseOverride = parser.value(base);
+    // A retried start-up reads the settings again: the user may have corrected them.
+    window.setLecteurReglages(
+        [baseOverride] { return armorist::net::Settings::load(baseOverride); });
+    window.demarrer(armorist::net::Settings::load(baseOverride));
     window.show();
     return QApplication::exec();
 }

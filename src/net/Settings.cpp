@@ -40,8 +40,7 @@ std::optional<int> positiveNumber(const std::optional<QString> &text)
 
 Layer fileLayer()
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/armorist/armorist.ini");
+    const QString path = settingsFilePath();
     if (!QFileInfo::exists(path))
         return {};
     const QSettings ini(path, QSettings::IniFormat);
@@ -142,6 +141,12 @@ Settings Settings::load(const QString &baseOverride)
     loader.apply(environmentLayer());
     loader.apply({.base = nonEmpty(baseOverride)});
     return loader.result();
+}
+
+QString settingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/armorist/armorist.ini");
 }
 
 QString defaultBaseUrl()

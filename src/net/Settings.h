@@ -25,6 +25,9 @@ struct Settings
     static Settings load(const QString &baseOverride = {});
 };
 
+// The INI file that the settings are read from (it may not exist).
+QString settingsFilePath();
+
 // The bundled sample content beside the program (a file URL), the default base address.
 QString defaultBaseUrl();
 // The same search from another folder: the first of programFolder and its parents that holds

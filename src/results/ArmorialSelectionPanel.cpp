@@ -1,5 +1,7 @@
 #include "results/ArmorialSelectionPanel.h"
 
+#include "results/CountLabel.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -121,7 +123,14 @@ void ArmorialSelectionPanel::ChargementArmo(base::SelectionTable &table)
                 lignes->addSpacing(6);
             lignes->addWidget(entete, 0, Qt::AlignHCenter);
         }
-        auto *box = new QCheckBox(ligne[2], m_contenu);
+        auto *box = new QCheckBox(m_contenu);
+        // The catalogue ends the label with " - (" + the count + row 146 of the language of the
+        // start-up: the box keeps what comes before row 146 and ends it in the current language.
+        const QString compte = QStringLiteral(" - (") + ligne[1];
+        const qsizetype fin = ligne[2].lastIndexOf(compte);
+        if (fin >= 0 && m_texte)
+            box->setProperty("libelle", ligne[2].left(fin + compte.size()));
+        ecrireLibelle(box, ligne[2]);
         box->setObjectName(QStringLiteral("Reg") + QString::number(groupe) + u'_' +
                            QString::number(q + 1));
         box->setFont(policeCatalogue(false));
@@ -136,6 +145,18 @@ void ArmorialSelectionPanel::ChargementArmo(base::SelectionTable &table)
     fond.setColor(QPalette::Window, QColor(0xDF, 0xE0, 0xC5)); // light khaki
     m_contenu->setPalette(fond);
     m_scb->setWidget(m_contenu);
+}
+
+void ArmorialSelectionPanel::ecrireLibelle(QCheckBox *box, const QString &libelle)
+{
+    const QVariant debut = box->property("libelle");
+    box->setText(debut.isValid() ? debut.toString() + m_texte(146) : libelle);
+}
+
+void ArmorialSelectionPanel::retraduire()
+{
+    for (QCheckBox *box : cases())
+        ecrireLibelle(box, box->text());
 }
 
 QList<QCheckBox *> ArmorialSelectionPanel::cases() const
@@ -204,7 +225,7 @@ void ArmorialSelectionPanel::Aff_NbFamillesSel()
     if (!m_table || !m_compte || !m_texte)
         return;
     const qint64 n = base::Catalogue::nbFamillesSelectionnees(*m_table);
-    m_compte->setText(QString::number(n) + m_texte(n == 0 ? 140 : 139));
+    afficherCompte(m_compte, n, n == 0 ? 140 : 139, m_texte);
 }
 
 void ArmorialSelectionPanel::d_UNA()

@@ -41,6 +41,8 @@ class ArmorialSelectionPanel final : public QWidget
     void TOUSA();
     void UNSEULA();
     void Aff_NbFamillesSel();
+    // The labels of the boxes in the current language.
+    void retraduire();
 
   signals:
     // "Revenir" was pressed, once at least one armorial is selected: the list starts again.
@@ -55,6 +57,8 @@ class ArmorialSelectionPanel final : public QWidget
     void d_REV();
     void cocher(QCheckBox *box, bool coche);
     QList<QCheckBox *> cases() const;
+    // The box's label, ended by row 146 when the box knows where its count ends.
+    void ecrireLibelle(QCheckBox *box, const QString &libelle);
     QToolButton *bouton(const QString &name, const QString &action, int row, const char *icon,
                         void (ArmorialSelectionPanel::*execute)());
 

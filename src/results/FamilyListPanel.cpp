@@ -2,15 +2,18 @@
 
 #include "base/Database.h"
 #include "results/ArmorialSelectionPanel.h"
+#include "results/CountLabel.h"
+#include "results/EdKP.h"
 #include "search/FamilyInfo.h"
 #include "search/Search.h"
-#include "text/CharTables.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,14 +24,20 @@
 #include <QStackedWidget>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 namespace armorist::results {
 
 namespace {
 
 constexpr int hauteurReference = 70;
+// How long a slice of the rest of a page writes families before the window gets its events
+// back; the layout of the slice comes on top (together some 20 to 60 ms at 5000 a page).
+constexpr std::chrono::milliseconds dureeTranche(4);
 const QStringList nombresDeNoms{QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("500"),
                                 QStringLiteral("1000"), QStringLiteral("5000")};
 const QStringList nombresAffiches{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
@@ -81,6 +90,7 @@ void ImpressionEcus(const QString &zNomBL, const QString &zComBL, const QString 
 
 FamilyListPanel::FamilyListPanel(int coter, QWidget *parent)
     : QWidget(parent), m_coter(coter), m_s(coter == 0 ? QStringLiteral("G") : QStringLiteral("D")),
+      m_suiteTexte(new QTimer(this)),
       m_h_LC(action(QStringLiteral("h_LC") + m_s, 33, "view-list-bullet-symbolic")),
       m_h_LR(action(QStringLiteral("h_LR") + m_s, 34, "edit-find-symbolic")),
       m_h_PR(action(QStringLiteral("h_") + m_s + QStringLiteral("PR"), 31, "go-previous-symbolic")),
@@ -91,6 +101,9 @@ FamilyListPanel::FamilyListPanel(int coter, QWidget *parent)
       m_h_ECR(action(QStringLiteral("h_ECR") + m_s, 53, "view-dual-symbolic")),
       m_pile(new QStackedWidget(this)), m_NF(new QLabel(this))
 {
+    m_suiteTexte->setInterval(0);
+    connect(m_suiteTexte, &QTimer::timeout, this, &FamilyListPanel::continuerTexte);
+
     setObjectName(coter == 0 ? QStringLiteral("pnLstGsupport") : QStringLiteral("pnLstDsupport"));
 
     // The two modes exclude each other; the complete list is down at start.
@@ -183,6 +196,7 @@ QWidget *FamilyListPanel::creerListe()
     m_Ed->setObjectName(QStringLiteral("whcp_Ed") + s);
     m_Ed->setProperty("tag", 49);
     m_Ed->setClearButtonEnabled(true);
+    EdKP::installer(m_Ed);
     m_Ed->installEventFilter(this);
     m_CBNoms = choix(liste, QStringLiteral("whCBNoms") + s, 54, nombresDeNoms, 0);
     m_CBnbaff = choix(liste, QStringLiteral("whCBnbaff") + s, 55, nombresAffiches, 3);
@@ -222,6 +236,8 @@ QWidget *FamilyListPanel::creerListe()
     m_MH = new QTextEdit(textes);
     m_MH->setObjectName(m_coter == 0 ? QStringLiteral("re_GMH") : QStringLiteral("re_DMH"));
     m_MH->setReadOnly(true);
+    // Nothing to undo in a read-only panel; recording each insertion would only cost.
+    m_MH->setUndoRedoEnabled(false);
     m_MH->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     colonne->addWidget(m_REd);
     colonne->addWidget(m_MH, 1);
@@ -251,11 +267,6 @@ void FamilyListPanel::brancher(const ContexteResultats &contexte)
     m_armoriaux->ChargementArmo(m_coter == 0 ? catalogue.tabArmG : catalogue.tabArmD);
 }
 
-QString FamilyListPanel::texte(int row) const
-{
-    return m_ctx.texte ? m_ctx.texte(row) : QString();
-}
-
 bool FamilyListPanel::modeComplet() const
 {
     return m_h_LC->isChecked();
@@ -279,20 +290,48 @@ int FamilyListPanel::familleDeLigne(int ligne) const
     return position < candidats.size() ? candidats[position] : -1;
 }
 
-void FamilyListPanel::debutRemplissage()
+void FamilyListPanel::ecrireTexte(std::vector<int> familles)
 {
+    m_suiteTexte->stop();
     m_MH->setEnabled(false);
     m_MH->setUpdatesEnabled(false);
     m_MH->clear();
-}
-
-void FamilyListPanel::finRemplissage()
-{
+    m_texteFamilles = std::move(familles);
+    m_texteEcrites = 0;
+    // What the panel shows at once: the families that fill its height.
+    const QAbstractTextDocumentLayout *mise = m_MH->document()->documentLayout();
+    const int hauteur = m_MH->viewport()->height();
+    while (m_texteEcrites < m_texteFamilles.size() &&
+           (m_texteEcrites == 0 || mise->documentSize().height() <= hauteur))
+        ARajouterLignes(m_texteFamilles[m_texteEcrites++]);
     QTextCursor debut(m_MH->document());
     m_MH->setTextCursor(debut);
     m_MH->setUpdatesEnabled(true);
     m_MH->setEnabled(true);
     m_MH->verticalScrollBar()->setValue(0);
+    if (texteEnCours())
+        m_suiteTexte->start();
+}
+
+void FamilyListPanel::continuerTexte()
+{
+    // The rest below the visible part, a slice at a time: the window answers in between.
+    // Appending at the end moves neither the caret nor the view.
+    QElapsedTimer tranche;
+    tranche.start();
+    // One edit block: the panel lays out the slice once.
+    QTextCursor bloc(m_MH->document());
+    bloc.beginEditBlock();
+    while (texteEnCours() && tranche.elapsed() < dureeTranche.count())
+        ARajouterLignes(m_texteFamilles[m_texteEcrites++]);
+    bloc.endEditBlock();
+    if (!texteEnCours())
+        m_suiteTexte->stop();
+}
+
+bool FamilyListPanel::texteEnCours() const
+{
+    return m_texteEcrites < m_texteFamilles.size();
 }
 
 void FamilyListPanel::selectionnerPremier()
@@ -318,9 +357,14 @@ void FamilyListPanel::ARajouterLignes(int nf)
     ImpressionEcus(fiche.nom, fiche.com, fiche.bla, m_MH);
 }
 
-void FamilyListPanel::ARajouterNoms(int nf)
+void FamilyListPanel::ARajouterNoms(const std::vector<int> &familles)
 {
-    m_lstBox->addItem(m_ctx.db->base.tsFamNom.value(nf).toString());
+    // In one insertion: a page of 5000 names costs one layout of the list.
+    QStringList noms;
+    noms.reserve(qsizetype(familles.size()));
+    for (int nf : familles)
+        noms.append(m_ctx.db->base.tsFamNom.value(nf).toString());
+    m_lstBox->addItems(noms);
 }
 
 void FamilyListPanel::LARMOR(int se)
@@ -339,6 +383,9 @@ void FamilyListPanel::ChargementBlasons(int numD, int sens)
         return;
     const Sablier sablier;
     const base::Database &db = *m_ctx.db;
+    m_suiteTexte->stop();
+    m_texteFamilles.clear();
+    m_texteEcrites = 0;
     m_MH->clear();
     m_lstBox->clear();
     m_LesNBL.clear();
@@ -354,10 +401,7 @@ void FamilyListPanel::ChargementBlasons(int numD, int sens)
     m_h_PR->setEnabled(m_PremFam != 0);
     m_h_SU->setEnabled(m_DerFam + 1 != db.base.nbFamilles);
     m_LesNBL = page;
-    m_lstBox->setUpdatesEnabled(false);
-    for (int nf : page)
-        ARajouterNoms(nf);
-    m_lstBox->setUpdatesEnabled(true);
+    ARajouterNoms(page);
     m_MH->setEnabled(false);
     selectionnerPremier();
     lstBoxClick();
@@ -369,17 +413,18 @@ void FamilyListPanel::CreerListeRH(int deb, int fin)
         return;
     const search::Search &recherche = *m_ctx.search;
     m_lstBox->clear();
-    debutRemplissage();
-    m_lstBox->setUpdatesEnabled(false);
-    for (int p = std::max(deb, 0); p <= fin && p < recherche.NbFamillesTrouvees; ++p) {
-        m_lstBox->addItem(recherche.LignesResultat.value(p));
-        ARajouterLignes(recherche.Candidats[std::size_t(p)]);
+    const int premier = std::max(deb, 0);
+    const int dernier = std::min(fin, recherche.NbFamillesTrouvees - 1);
+    std::vector<int> familles;
+    if (dernier >= premier) {
+        m_lstBox->addItems(recherche.LignesResultat.mid(premier, dernier - premier + 1));
+        familles.assign(recherche.Candidats.begin() + premier,
+                        recherche.Candidats.begin() + dernier + 1);
     }
-    m_lstBox->setUpdatesEnabled(true);
     selectionnerPremier();
     LARMOR(familleDeLigne(0));
     m_Ed->setText(m_lstBox->count() > 0 ? m_lstBox->item(0)->text() : QString());
-    finRemplissage();
+    ecrireTexte(std::move(familles));
 }
 
 void FamilyListPanel::lstBoxClick()
@@ -388,12 +433,13 @@ void FamilyListPanel::lstBoxClick()
     if (!m_ctx.db || selection < 0)
         return;
     const Sablier sablier;
-    debutRemplissage();
     const int n = std::min(m_NbAff, m_lstBox->count() - selection);
+    std::vector<int> familles;
+    familles.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
-        ARajouterLignes(familleDeLigne(selection + i));
+        familles.push_back(familleDeLigne(selection + i));
     m_Ed->setText(m_lstBox->item(selection)->text());
-    finRemplissage();
+    ecrireTexte(std::move(familles));
     LARMOR(familleDeLigne(selection));
 }
 
@@ -406,7 +452,7 @@ void FamilyListPanel::h_LC()
     // family records.
     const qint64 total =
         m_coter == 0 ? m_ctx.db->catalogue.nbFamillesTotal : m_ctx.db->base.nbFamilles;
-    m_NF->setText(QString::number(total) + texte(139));
+    afficherCompte(m_NF, total, 139, m_ctx.texte);
     ChargementBlasons(m_PremFam, 1);
 }
 
@@ -418,7 +464,7 @@ void FamilyListPanel::h_LR()
         return;
     }
     m_h_LR->setChecked(true);
-    m_NF->setText(QString::number(n) + texte(n == 1 ? 140 : 139));
+    afficherCompte(m_NF, n, n == 1 ? 140 : 139, m_ctx.texte);
     m_page.debut(m_NbNoms, n);
     afficherBoutons();
     CreerListeRH(m_page.DebRH, m_page.FinRH);
@@ -532,17 +578,10 @@ void FamilyListPanel::h_COP()
 
 bool FamilyListPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_Ed) {
-        if (event->type() == QEvent::KeyPress) {
-            // EdKP: a typed character that the filter refuses never reaches the box.
-            const QString typed = static_cast<QKeyEvent *>(event)->text();
-            if (!typed.isEmpty() && !text::ToucheAdmise(typed.front()))
-                return true;
-        } else if (event->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                whcp_EdKeyUp();
-        }
+    if (watched == m_Ed && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            whcp_EdKeyUp();
     } else if (watched == m_lstBox->viewport() && event->type() == QEvent::MouseButtonPress) {
         // A new press: a click on the row already shown shows it again.
         m_ligneMontree = -1;

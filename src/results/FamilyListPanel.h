@@ -16,6 +16,7 @@ class QListWidget;
 class QSplitter;
 class QStackedWidget;
 class QTextEdit;
+class QTimer;
 class QToolButton;
 
 namespace armorist::results {
@@ -58,6 +59,9 @@ class FamilyListPanel final : public QWidget
     void CreerListeRH(int deb, int fin);
 
     bool modeComplet() const;
+    // Whether the text panel is still being written: a page shows the families that fill the
+    // panel at once, and the rest follows in short steps while the window stays responsive.
+    bool texteEnCours() const;
     int NbNoms() const { return m_NbNoms; }
     int NbAff() const { return m_NbAff; }
     int PremFam() const { return m_PremFam; }
@@ -92,8 +96,13 @@ class FamilyListPanel final : public QWidget
     QToolButton *outil(const QString &name, QAction *action);
     QWidget *creerListe();
 
+    // The one place where a family's text is written into the text panel, at its end.
     void ARajouterLignes(int nf);
-    void ARajouterNoms(int nf);
+    // Appends the names of the families to the names list.
+    void ARajouterNoms(const std::vector<int> &familles);
+    // The text panel from the start: the families that fill it now, the rest in steps.
+    void ecrireTexte(std::vector<int> familles);
+    void continuerTexte();
     void LARMOR(int se);
     void lstBoxClick();
     void whCBNomsChange();
@@ -102,10 +111,7 @@ class FamilyListPanel final : public QWidget
     void revenir();
     void selectionnerPremier();
     void afficherBoutons();
-    void debutRemplissage();
-    void finRemplissage();
     int dernierResultat() const;
-    QString texte(int row) const;
 
     int m_coter;
     QString m_s; // "G" or "D"
@@ -120,6 +126,10 @@ class FamilyListPanel final : public QWidget
     // The row that a selection change has just shown, so that the click that made it does not
     // show it again.
     int m_ligneMontree = -1;
+    // The families of the text panel, and how many of them are written.
+    std::vector<int> m_texteFamilles;
+    std::size_t m_texteEcrites = 0;
+    QTimer *m_suiteTexte;
 
     QAction *m_h_LC;
     QAction *m_h_LR;

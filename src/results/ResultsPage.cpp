@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,9 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QToolButton>
@@ -81,6 +84,17 @@ class LabelDeCase final : public QObject
   private:
     QCheckBox *m_box;
 };
+
+// Whether a job can start: a printer that the system knows, or a file in a folder that can be
+// written (a job that cannot start fails without a word).
+bool imprimantePrete(const QPrinter &imprimante)
+{
+    if (imprimante.outputFormat() == QPrinter::PdfFormat) {
+        return !imprimante.outputFileName().isEmpty() &&
+               QFileInfo(QFileInfo(imprimante.outputFileName()).absolutePath()).isWritable();
+    }
+    return !QPrinterInfo::printerInfo(imprimante.printerName()).isNull();
+}
 
 } // namespace
 
@@ -262,15 +276,16 @@ void ResultsPage::flb_resultsDblClick(QListWidgetItem *item)
     m_memo_ResT->setPlainText(text::decodeContent(fichier.readAll()));
 }
 
-bool ResultsPage::confirmer(int row)
+bool ResultsPage::confirmer(int row, QMessageBox::StandardButton parDefaut)
 {
     return QMessageBox::question(this, window()->windowTitle(), texte(row),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No, parDefaut) == QMessageBox::Yes;
 }
 
 void ResultsPage::d_SUFIC()
 {
-    if (!confirmer(238))
+    // Enter on the question must not delete anything.
+    if (!confirmer(238, QMessageBox::No))
         return;
     const QList<QListWidgetItem *> choisis = m_flb_results->selectedItems();
     if (!choisis.isEmpty()) {
@@ -283,17 +298,56 @@ void ResultsPage::d_SUFIC()
 
 void ResultsPage::d_IMFIC()
 {
-    if (!confirmer(239))
+    if (!confirmer(239, QMessageBox::Yes))
         return;
+    QStringList fichiers;
     // In list order, whatever the order of selection.
     for (int i = 0; i < m_flb_results->count(); ++i) {
-        const QListWidgetItem *item = m_flb_results->item(i);
-        if (!item->isSelected())
-            continue;
-        m_re_Impress->setPlainText(lireFichier(item->text()));
-        m_imprimante->setDocName(item->text());
-        m_re_Impress->print(m_imprimante.get());
+        if (m_flb_results->item(i)->isSelected())
+            fichiers.append(m_flb_results->item(i)->text());
     }
+    if (fichiers.isEmpty())
+        return;
+    // The default printer, without a dialog; when there is none, or printing fails, the user
+    // is told and may choose another printer or a PDF file in the print dialog.
+    if (imprimer(fichiers))
+        return;
+    if (QMessageBox::warning(this, window()->windowTitle(), texte(280),
+                             QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    QPrintDialog dialogue(m_imprimante.get(), this);
+    dialogue.setObjectName(QStringLiteral("dlgImpression"));
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    if (!imprimer(fichiers))
+        QMessageBox::warning(this, window()->windowTitle(), texte(281));
+}
+
+bool ResultsPage::imprimer(const QStringList &fichiers)
+{
+    // Several files printed into a file: one file each, named after the one chosen.
+    const QString sortie = m_imprimante->outputFileName();
+    const QFileInfo choisi(sortie);
+    for (const QString &nom : fichiers) {
+        if (!imprimantePrete(*m_imprimante))
+            return false;
+        if (!sortie.isEmpty() && fichiers.size() > 1) {
+            m_imprimante->setOutputFileName(
+                choisi.dir().filePath(choisi.completeBaseName() + u'-' +
+                                      QFileInfo(nom).completeBaseName() + u'.' + choisi.suffix()));
+        }
+        m_re_Impress->setPlainText(lireFichier(nom));
+        m_imprimante->setDocName(nom);
+        m_re_Impress->print(m_imprimante.get());
+        if (m_imprimante->printerState() == QPrinter::Error ||
+            (!sortie.isEmpty() && !QFileInfo::exists(m_imprimante->outputFileName()))) {
+            m_imprimante->setOutputFileName(sortie);
+            return false;
+        }
+    }
+    m_imprimante->setOutputFileName(sortie);
+    return true;
 }
 
 } // namespace armorist::results

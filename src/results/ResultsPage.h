@@ -3,6 +3,7 @@
 #include "results/ListContext.h"
 
 #include <QChar>
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
@@ -51,12 +52,16 @@ class ResultsPage final : public QWidget
     void rafraichir();
     void d_CRFIC(); // write the file
     void d_SUFIC(); // delete the selected files, after a question
-    void d_IMFIC(); // print the selected files, after a question
+    // Print the selected files, after a question, on the default printer; when there is none
+    // or it fails, says so and offers the print dialog (another printer, or a PDF file).
+    void d_IMFIC();
     void flb_resultsDblClick(QListWidgetItem *item);
 
   private:
     QString texte(int row) const;
-    bool confirmer(int row);
+    bool confirmer(int row, QMessageBox::StandardButton parDefaut);
+    // Prints each file on m_imprimante; false when the printer refused a job.
+    bool imprimer(const QStringList &fichiers);
     QString lireFichier(const QString &nom) const;
 
     ContexteResultats m_ctx;

@@ -1,9 +1,11 @@
-// The main window shell, on the real widgets: language switching, list layouts, keys, the
-// quit question, the About page and a start-up that cannot reach its content.
+// The main window shell, on the real widgets: language switching (Qt's own texts included),
+// list layouts, keys and shortcuts, the quit question, the About page, a start-up that cannot
+// reach its content and its retry, and the interface state kept between runs.
 
 #include "LoopbackServer.h"
 #include "MiniContent.h"
 #include "app/LanguageTable.h"
+#include "app/ListsPage.h"
 #include "app/MainWindow.h"
 #include "app/ProgramInfo.h"
 #include "net/Settings.h"
@@ -11,14 +13,18 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMap>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -78,6 +84,15 @@ QLabel *label(const MainWindow &window, const char *name)
     return window.findChild<QLabel *>(QLatin1String(name));
 }
 
+// The small content of the database tests, on a loopback server.
+armorist::net::Settings reglages(const armorist::testing::LoopbackServer &server)
+{
+    armorist::net::Settings settings;
+    settings.baseServeur = server.baseUrl();
+    settings.versionsUrl = server.baseUrl() + QStringLiteral("logiciels/versions.txt");
+    return settings;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -85,7 +100,10 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
   private slots:
+    void init();
     void languageRoundTripRestoresEveryText();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
     void listLayouts_data();
     void listLayouts();
     void layoutTwoFollowsTheWindowWidth();
@@ -95,7 +113,17 @@ class TestMainWindow : public QObject
     void aboutPageShowsVersionAndMemory();
     void startupWithoutContentSaysWhichFilesFailed();
     void startupOnContentOpensOnTheLeftList();
+    void shortcuts_data();
+    void shortcuts();
+    void interfaceKeptBetweenRuns();
 };
+
+void TestMainWindow::init()
+{
+    // Every test starts as a first run.
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                  QStringLiteral("/armorist/interface.ini"));
+}
 
 void TestMainWindow::languageRoundTripRestoresEveryText()
 {
@@ -111,7 +139,9 @@ void TestMainWindow::languageRoundTripRestoresEveryText()
     english.setColumn(LanguageTable::English);
     cbLG->setCurrentIndex(1);
     QCOMPARE(window.windowTitle(), QStringLiteral("Choice of the language"));
-    QCOMPARE(window.findChild<QAction *>(QStringLiteral("h_LG"))->toolTip(), english.text(20));
+    // The hint of a command with a shortcut names it.
+    QCOMPARE(window.findChild<QAction *>(QStringLiteral("h_LG"))->toolTip(),
+             english.text(20) + QStringLiteral(" (Ctrl+1)"));
     QCOMPARE(window.findChild<QAction *>(QStringLiteral("h_ECRG"))->toolTip(), english.text(53));
     QCOMPARE(label(window, "wcTxt3")->text(), english.text(71));
     QCOMPARE(window.findChild<QWidget *>(QStringLiteral("whCBNomsD"))->toolTip(), english.text(54));
@@ -135,6 +165,50 @@ void TestMainWindow::languageRoundTripRestoresEveryText()
         QVERIFY2(critere->text().endsWith(QStringLiteral(" ... ")), qPrintable(critere->text()));
         QCOMPARE(critere->text().count(QStringLiteral(" ... ")), 1);
     }
+}
+
+void TestMainWindow::qtTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("langue");
+    QTest::addColumn<QString>("oui");
+    QTest::addColumn<QString>("non");
+    QTest::addColumn<QString>("touche"); // how Qt names the Ctrl key
+    QTest::newRow("Français") << 0 << "&Oui"
+                              << "&Non"
+                              << "Ctrl";
+    QTest::newRow("Deutsch") << 3 << "&Ja"
+                             << "&Nein"
+                             << "Strg";
+    QTest::newRow("back to English") << 1 << "&Yes"
+                                     << "&No"
+                                     << "Ctrl";
+}
+
+void TestMainWindow::qtTextsFollowTheLanguage()
+{
+    QFETCH(int, langue);
+    QFETCH(QString, oui);
+    QFETCH(QString, non);
+    QFETCH(QString, touche);
+
+    MainWindow window;
+    window.findChild<QComboBox *>(QStringLiteral("cbLG"))->setCurrentIndex(3);
+    window.findChild<QComboBox *>(QStringLiteral("cbLG"))->setCurrentIndex(langue);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList boutons;
+    repondre([&window] { window.findChild<QAction *>(QStringLiteral("h_FQT"))->trigger(); },
+             QMessageBox::No,
+             [&boutons](QMessageBox *box) {
+                 boutons << box->button(QMessageBox::Yes)->text()
+                         << box->button(QMessageBox::No)->text();
+             });
+    QCOMPARE(boutons, (QStringList{oui, non}));
+    // Key names in the hints too.
+    QVERIFY2(window.findChild<QAction *>(QStringLiteral("h_FQT"))
+                 ->toolTip()
+                 .endsWith(QStringLiteral(" (") + touche + QStringLiteral("+Q)")),
+             qPrintable(window.findChild<QAction *>(QStringLiteral("h_FQT"))->toolTip()));
 }
 
 void TestMainWindow::listLayouts_data()
@@ -261,10 +335,17 @@ void TestMainWindow::quitAsksFirst()
     QWidget *page = pcMOD->currentWidget();
 
     QString question;
+    QAbstractButton *parDefaut = nullptr;
+    QAbstractButton *non = nullptr;
     repondre([&window] { window.findChild<QAction *>(QStringLiteral("h_FQT"))->trigger(); },
              QMessageBox::StandardButton(answer),
-             [&question](QMessageBox *box) { question = box->text(); });
+             [&](QMessageBox *box) {
+                 question = box->text();
+                 parDefaut = box->defaultButton();
+                 non = box->button(QMessageBox::No);
+             });
     QCOMPARE(question, window.langue().text(14) + QStringLiteral(" ?"));
+    QCOMPARE(parDefaut, non); // Enter keeps the program running
     QCOMPARE(window.isVisible(), stillOpen);
     QCOMPARE(pcMOD->currentWidget(), page);
 }
@@ -302,43 +383,71 @@ void TestMainWindow::startupWithoutContentSaysWhichFilesFailed()
         QStringLiteral("logiciels/versions.txt"),
         QByteArrayLiteral("atelier/9.9\r\narmorist\r\narmorist/2.5.1.0\r\narmorist/3.0\r\n"));
     server.setCredentials(QStringLiteral("lecteur"), QStringLiteral("s3cret"));
-    armorist::net::Settings settings;
-    settings.baseServeur = server.baseUrl();
-    settings.versionsUrl = server.baseUrl() + QStringLiteral("logiciels/versions.txt");
+    armorist::net::Settings settings = reglages(server);
     settings.fetch.user = QStringLiteral("lecteur");
     settings.fetch.password = QStringLiteral("s3cret");
 
     MainWindow window;
-    QString message;
-    QStringList files;
-    QString details;
-    repondre(
-        [&] {
-            QVERIFY(!window.demarrer(settings));
-            QVERIFY(QApplication::overrideCursor() == nullptr);
-        },
-        QMessageBox::Ok,
-        [&](QMessageBox *box) {
-            message = box->text();
-            files = box->informativeText().split(u'\n');
-            details = box->detailedText();
-        });
-
-    QCOMPARE(message, window.langue().text(147));
-    QCOMPARE(files.size(), 20);
-    QVERIFY(files.contains(server.baseUrl() + QStringLiteral("integral/armorist/bases/ARX104")));
-    QVERIFY(
-        files.contains(server.baseUrl() + QStringLiteral("integral/armorist/dessins/motslst.txt")));
-    QVERIFY(!details.isEmpty());
-    QVERIFY(!details.contains(QStringLiteral("s3cret")));
+    QStringList boites;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&boites] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boites << box->text();
+            box->close();
+        }
+    });
+    poll.start(20);
+    QVERIFY(!window.demarrer(settings));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(window.vversdis(), QStringLiteral("2.5.1.0"));
     QCOMPARE(label(window, "lbvvers")->text(), QStringLiteral("2.5.1.0"));
 
-    // The window still opens.
+    // The window opens on the lists and says, in itself, what failed and what to check.
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    QVERIFY(boites.isEmpty());
     for (const QWidget *top : QApplication::topLevelWidgets())
         QVERIFY(top->objectName() != QLatin1String("FCHG")); // the loading window is gone
+    auto *echec = window.findChild<QWidget *>(QStringLiteral("pnEchecDemarrage"));
+    QVERIFY(echec->isVisible());
+    QCOMPARE(label(window, "lbEchec")->text(),
+             window.langue().text(147) + u'\n' + window.langue().text(282));
+    QCOMPARE(label(window, "lbEchecAdresse")->text(), window.langue().text(286) + server.baseUrl());
+    QVERIFY(label(window, "lbEchecReglages")->text().contains(QStringLiteral("armorist.ini")));
+    const QStringList fichiers =
+        window.findChild<QPlainTextEdit *>(QStringLiteral("memoEchecFichiers"))
+            ->toPlainText()
+            .split(u'\n');
+    QVERIFY(fichiers.size() >= 20);
+    for (const char *chemin : {"bases/ARX104", "dessins/motslst.txt"}) {
+        const QString url = server.baseUrl() + QStringLiteral("integral/armorist/") +
+                            QLatin1String(chemin) + QStringLiteral(" : ");
+        QVERIFY2(fichiers.filter(url).size() == 1, chemin);
+    }
+    QVERIFY(!fichiers.join(u' ').contains(QStringLiteral("s3cret")));
+
+    // Searches wait for a base: the simple search and the lists are disabled.
+    for (const char *name : {"pnl_rchsim", "pnLstGsupport", "pnLstDsupport", "ot_Assist"})
+        QVERIFY2(!window.findChild<QWidget *>(QLatin1String(name))->isEnabled(), name);
+
+    // In the language the user picks, then a retry once the content is there: the panel goes,
+    // the lists fill, the searches come back, the language stays.
+    window.findChild<QComboBox *>(QStringLiteral("cbLG"))->setCurrentIndex(1);
+    LanguageTable english;
+    english.setColumn(LanguageTable::English);
+    QCOMPARE(label(window, "lbEchec")->text(), english.text(147) + u'\n' + english.text(282));
+    auto *reessayer = window.findChild<QPushButton *>(QStringLiteral("btReessayer"));
+    QCOMPARE(reessayer->text(), english.text(285));
+    armorist::testing::MiniContent::make().serve(server);
+    reessayer->click();
+    QVERIFY(!echec->isVisible());
+    QCOMPARE(label(window, "lbg_NF")->text(), QStringLiteral("5") + english.text(139));
+    QCOMPARE(window.findChild<QListWidget *>(QStringLiteral("lstBox_G"))->count(), 5);
+    for (const char *name : {"pnl_rchsim", "pnLstGsupport", "pnLstDsupport", "ot_Assist"})
+        QVERIFY2(window.findChild<QWidget *>(QLatin1String(name))->isEnabled(), name);
+    QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("cbLG"))->currentIndex(), 1);
+    QVERIFY(boites.isEmpty());
 }
 
 void TestMainWindow::startupOnContentOpensOnTheLeftList()
@@ -380,12 +489,114 @@ void TestMainWindow::startupOnContentOpensOnTheLeftList()
     // The list of works is written at every resize, sorted.
     QCOMPARE(window.findChild<QTextEdit *>(QStringLiteral("re_Armorx"))->toPlainText(),
              QStringLiteral("BRET\nCENT"));
+    // The bundled icon on the window.
+    QVERIFY(window.windowIcon().availableSizes().contains(QSize(256, 256)));
+
+    // The counts and the armorial boxes follow a change of language.
+    auto *armorial = window.findChild<QWidget *>(QStringLiteral("scbArmD"))
+                         ->findChild<QCheckBox *>(QStringLiteral("Reg1_1"));
+    const QString libelle = armorial->text();
+    const QString francais = window.langue().text(146);
+    QVERIFY2(libelle.endsWith(QStringLiteral(" - (3") + francais), qPrintable(libelle));
+    LanguageTable deutsch;
+    deutsch.setColumn(4);
+    window.findChild<QComboBox *>(QStringLiteral("cbLG"))->setCurrentIndex(3);
+    QCOMPARE(label(window, "lbg_NF")->text(), QStringLiteral("5") + deutsch.text(139));
+    QCOMPARE(label(window, "lbd_NF")->text(), QStringLiteral("5") + deutsch.text(139));
+    QCOMPARE(armorial->text(), libelle.chopped(francais.size()) + deutsch.text(146));
+}
+
+void TestMainWindow::shortcuts_data()
+{
+    QTest::addColumn<QKeyCombination>("touches");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("disposition"); // modeListes after the key, 0: not checked
+    QTest::newRow("F1 help") << QKeyCombination(Qt::Key_F1) << "ot_Aide" << 0;
+    QTest::newRow("Ctrl+Shift+F assistant")
+        << QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_F) << "ot_Assist" << 0;
+    QTest::newRow("Ctrl+1 left list") << QKeyCombination(Qt::CTRL, Qt::Key_1) << "ot_Listes" << 1;
+    QTest::newRow("Ctrl+2 both lists") << QKeyCombination(Qt::CTRL, Qt::Key_2) << "ot_Listes" << 2;
+    QTest::newRow("Ctrl+3 right list") << QKeyCombination(Qt::CTRL, Qt::Key_3) << "ot_Listes" << 3;
+    QTest::newRow("Ctrl+F simple search")
+        << QKeyCombination(Qt::CTRL, Qt::Key_F) << "ot_Listes" << 0;
+}
+
+void TestMainWindow::shortcuts()
+{
+    QFETCH(QKeyCombination, touches);
+    QFETCH(QString, page);
+    QFETCH(int, disposition);
+
+    armorist::testing::LoopbackServer server;
+    armorist::testing::MiniContent::make().serve(server);
+    MainWindow window;
+    QVERIFY(window.demarrer(reglages(server)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // From another page, the focus in a text box.
+    window.findChild<QAction *>(QStringLiteral("h_APR"))->trigger();
+    window.findChild<QComboBox *>(QStringLiteral("cbLG"))->setFocus();
+    auto *simple = window.findChild<QPlainTextEdit *>(QStringLiteral("whRHsimple"));
+    QVERIFY(!simple->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), touches.key(), touches.keyboardModifiers());
+    auto *pcMOD = window.findChild<QStackedWidget *>(QStringLiteral("pcMOD"));
+    QCOMPARE(pcMOD->currentWidget()->objectName(), page);
+    if (disposition > 0)
+        QCOMPARE(window.findChild<armorist::app::ListsPage *>()->modeListes(), disposition);
+    if (touches == QKeyCombination(Qt::CTRL, Qt::Key_F)) {
+        QVERIFY(simple->isVisible());
+        QCOMPARE(QApplication::focusWidget(), simple);
+        // Again: the panel stays open.
+        QTest::keyClick(simple, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(simple->isVisible());
+    }
+}
+
+void TestMainWindow::interfaceKeptBetweenRuns()
+{
+    armorist::testing::LoopbackServer server;
+    armorist::testing::MiniContent::make().serve(server);
+    QRect geometrie;
+    {
+        MainWindow window;
+        QVERIFY(window.demarrer(reglages(server)));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showNormal();
+        window.setGeometry(100, 80, 900, 640);
+        QTRY_COMPARE(window.geometry(), QRect(100, 80, 900, 640));
+        geometrie = window.geometry();
+        window.findChild<QAction *>(QStringLiteral("h_CBL"))->trigger();
+        window.findChild<QComboBox *>(QStringLiteral("whCBNomsD"))->setCurrentText(u"500"_qs);
+        window.findChild<QComboBox *>(QStringLiteral("whCBnbaffG"))->setCurrentText(u"20"_qs);
+        window.findChild<QComboBox *>(QStringLiteral("cbLG"))->setCurrentIndex(3);
+        window.close();
+    }
+
+    MainWindow window;
+    QVERIFY(window.demarrer(reglages(server)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!(window.windowState() & Qt::WindowMaximized));
+    QCOMPARE(window.geometry(), geometrie);
+    QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("cbLG"))->currentIndex(), 3);
+    QCOMPARE(window.langue().column(), 4);
+    LanguageTable deutsch;
+    deutsch.setColumn(4);
+    QCOMPARE(label(window, "lbg_NF")->text(), QStringLiteral("5") + deutsch.text(139));
+    QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("whCBNomsD"))->currentText(), u"500"_qs);
+    QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("whCBNomsG"))->currentText(), u"100"_qs);
+    QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("whCBnbaffG"))->currentText(), u"20"_qs);
+    QCOMPARE(window.findChild<QWidget *>(QStringLiteral("lstBox_D"))->width(), 160); // layout 2
 }
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The interface state goes to a test folder, never to the user's.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);

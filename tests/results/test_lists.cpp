@@ -26,7 +26,9 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -99,6 +101,8 @@ class TestLists : public QObject
     void copyAndReferenceOfTheSelectedFamily();
     void searchThatFindsNothing();
     void detailedFileWithCtrlAndShift();
+    void largePageShowsAtOnceAndFillsInSteps();
+    void repeatAndSaveFromTheKeyboard();
 
   private:
     template <typename T> T *w(const char *name) const
@@ -118,6 +122,13 @@ class TestLists : public QObject
     // The independent search of the same words.
     std::unique_ptr<search::Search> attendu(const QString &mots) const;
     QString texteLigne(int row) const { return m_window->langue().text(row); }
+    // The names written into the left text panel, once it is complete.
+    QStringList texteGauche() const
+    {
+        if (!QTest::qWaitFor([this] { return !gauche()->texteEnCours(); }, 10000))
+            qFatal("the left text panel is still being written");
+        return nomsDuTexte(w<QTextEdit>("re_GMH"));
+    }
 
     QTemporaryDir m_contenu;
     QTemporaryDir m_travail;
@@ -154,8 +165,10 @@ void TestLists::initTestCase()
     }
     QVERIFY2(!m_motsMoyens.isEmpty(), "no search of 201 to 299 families in the content");
 
-    // The working folder, where result files go, is the current folder at start.
+    // The working folder, where result files go, is the current folder at start; a first run.
     QDir::setCurrent(m_travail.path());
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                  QStringLiteral("/armorist/interface.ini"));
     net::Settings settings;
     settings.baseServeur = racine;
     settings.versionsUrl = racine + QStringLiteral("logiciels/versions.txt");
@@ -169,7 +182,7 @@ void TestLists::initTestCase()
     QCOMPARE(items(w<QListWidget>("lstBox_G")).first(), m_db->base.tsFamNom.at(0).toString());
     QCOMPARE(w<QListWidget>("lstBox_D")->count(), 100);
     QVERIFY(!a("h_GPR")->isEnabled() && a("h_GSU")->isEnabled());
-    QCOMPARE(nomsDuTexte(w<QTextEdit>("re_GMH")).size(), 50);
+    QCOMPARE(texteGauche().size(), 50);
 }
 
 std::unique_ptr<search::Search> TestLists::attendu(const QString &mots) const
@@ -211,8 +224,8 @@ void TestLists::simpleSearchShowsTheFamiliesInColour()
     QCOMPARE(w<QLineEdit>("whcp_EdG")->text(), lion->LignesResultat.first());
 
     // The whole page is written, each family as name, comment, blazon and an empty line.
+    QCOMPARE(texteGauche(), lion->LignesResultat.mid(0, 100));
     const QList<Bloc> texte = blocs(w<QTextEdit>("re_GMH"));
-    QCOMPARE(nomsDuTexte(w<QTextEdit>("re_GMH")), lion->LignesResultat.mid(0, 100));
     int b = 0;
     for (int i = 0; i < 100; ++i) {
         const search::Txtresu fiche = search::FicheFamille(
@@ -242,11 +255,11 @@ void TestLists::simpleSearchShowsTheFamiliesInColour()
     auto *noms = w<QListWidget>("lstBox_G");
     QTest::mouseClick(noms->viewport(), Qt::LeftButton, {},
                       noms->visualItemRect(noms->item(97)).center());
-    QTRY_COMPARE(nomsDuTexte(w<QTextEdit>("re_GMH")), lion->LignesResultat.mid(97, 3));
+    QTRY_COMPARE(texteGauche(), lion->LignesResultat.mid(97, 3));
     QCOMPARE(w<QLineEdit>("whcp_EdG")->text(), lion->LignesResultat[97]);
     w<QComboBox>("whCBnbaffG")->setCurrentIndex(0); // 10
     noms->setCurrentRow(10);
-    QCOMPARE(nomsDuTexte(w<QTextEdit>("re_GMH")), lion->LignesResultat.mid(10, 10));
+    QCOMPARE(texteGauche(), lion->LignesResultat.mid(10, 10));
     w<QComboBox>("whCBnbaffG")->setCurrentIndex(3);
 }
 
@@ -276,7 +289,7 @@ void TestLists::resultPagesOfAHundred()
         QCOMPARE(page.DebRH, e.deb);
         QCOMPARE(page.FinRH, e.fin);
         QCOMPARE(items(noms), moyens->LignesResultat.mid(e.deb, 100));
-        QCOMPARE(nomsDuTexte(w<QTextEdit>("re_GMH")), moyens->LignesResultat.mid(e.deb, 100));
+        QCOMPARE(texteGauche(), moyens->LignesResultat.mid(e.deb, 100));
         QCOMPARE(precedent->isEnabled(), e.deb > 0);
         QCOMPARE(suivant->isEnabled(), e.fin < n - 1);
     }
@@ -325,6 +338,15 @@ void TestLists::nameBoxInBothModes()
     QTest::sendKeyEvent(QTest::Click, boite, Qt::Key_unknown, QStringLiteral("ø"), {});
     QTest::sendKeyEvent(QTest::Click, boite, Qt::Key_unknown, QStringLiteral("\x01"), {});
     QTest::keyClicks(boite, QStringLiteral("'z"));
+    QCOMPARE(boite->text(), QStringLiteral("le b-é'z"));
+    // The standard shortcuts of a text box are not typed characters: they pass.
+    QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(boite->selectedText(), QStringLiteral("le b-é'z"));
+    QTest::keyClick(boite, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(boite, Qt::Key_End);
+    QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(boite->text(), QStringLiteral("le b-é'zle b-é'z"));
+    QTest::keyClick(boite, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(boite->text(), QStringLiteral("le b-é'z"));
 
     // Complete list mode: the page from the first family whose folded name begins so.
@@ -538,10 +560,71 @@ void TestLists::detailedFileWithCtrlAndShift()
     QVERIFY(QFile::exists(m_travail.filePath(QStringLiteral("#fiches.txt"))));
 }
 
+void TestLists::largePageShowsAtOnceAndFillsInSteps()
+{
+    const auto lion = attendu(QStringLiteral("lion"));
+    QVERIFY(boites([&] { rechercher(QStringLiteral("lion")); }).isEmpty());
+    QVERIFY(lion->NbFamillesTrouvees > 200);
+    auto *texte = w<QTextEdit>("re_GMH");
+
+    // Every result on one page: the names at once, the text of the families in sight at once,
+    // the rest while the event loop runs.
+    bool tour = false;
+    bool enCoursAuTour = false;
+    w<QComboBox>("whCBNomsG")->setCurrentText(QStringLiteral("5000"));
+    QTimer::singleShot(0, [&] {
+        tour = true;
+        enCoursAuTour = gauche()->texteEnCours();
+    });
+    QCOMPARE(items(w<QListWidget>("lstBox_G")), lion->LignesResultat);
+    const QStringList debut = nomsDuTexte(texte);
+    QVERIFY(!debut.isEmpty());
+    QVERIFY(debut.size() < lion->NbFamillesTrouvees);
+    QCOMPARE(debut, lion->LignesResultat.mid(0, debut.size()));
+    QVERIFY(texte->isEnabled());
+    QVERIFY(gauche()->texteEnCours());
+    QCOMPARE(texteGauche(), lion->LignesResultat);
+    QVERIFY(tour && enCoursAuTour);
+    QCOMPARE(texte->verticalScrollBar()->value(), 0);
+
+    // A new page while the text is being written starts the text again: nothing of the page
+    // before is left in it.
+    w<QComboBox>("whCBNomsG")->setCurrentText(QStringLiteral("200"));
+    QVERIFY(gauche()->texteEnCours());
+    w<QListWidget>("lstBox_G")->setCurrentRow(3);
+    QCOMPARE(texteGauche(), lion->LignesResultat.mid(3, 50));
+    w<QComboBox>("whCBNomsG")->setCurrentText(QStringLiteral("100"));
+}
+
+void TestLists::repeatAndSaveFromTheKeyboard()
+{
+    const auto lion = attendu(QStringLiteral("lion"));
+    QVERIFY(boites([&] { rechercher(QStringLiteral("lion")); }).isEmpty());
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    w<QToolButton>("x_btGLC")->click();
+    QVERIFY(gauche()->modeComplet());
+    w<QPlainTextEdit>("whRHsimple")->setPlainText(QStringLiteral("aigle"));
+
+    // F5: the last search again, not the memo's new text.
+    QTest::keyClick(w<QListWidget>("lstBox_G"), Qt::Key_F5);
+    QVERIFY(!gauche()->modeComplet());
+    QCOMPARE(items(w<QListWidget>("lstBox_G")), lion->LignesResultat.mid(0, 100));
+
+    // Ctrl+S writes the result file from the lists page too.
+    const QStringList messages = boites(
+        [&] { QTest::keyClick(w<QListWidget>("lstBox_G"), Qt::Key_S, Qt::ControlModifier); });
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().startsWith(texteLigne(244)));
+    QVERIFY(QFile::exists(m_travail.filePath(QStringLiteral("lion.txt"))));
+}
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The interface state goes to a test folder, never to the user's.
+    QStandardPaths::setTestModeEnabled(true);
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);

@@ -14,10 +14,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -59,6 +62,8 @@ class TestResultFiles : public QObject
     void fileNameStaysInTheFolder();
     void detailedFile();
     void listShowDeleteAndPrint();
+    void enterOnTheDeleteQuestionKeepsTheFiles();
+    void printWithoutPrinterOffersTheDialog();
 
   private:
     template <typename T> T *w(const char *name) const
@@ -259,6 +264,77 @@ void TestResultFiles::listShowDeleteAndPrint()
     QVERIFY(fichiersListes().isEmpty());
     QVERIFY(memo->toPlainText().isEmpty());
     QVERIFY(dossier.exists(QStringLiteral("notes.doc")));
+}
+
+void TestResultFiles::enterOnTheDeleteQuestionKeepsTheFiles()
+{
+    ecrire(QDir(m_dossier->path()).filePath(QStringLiteral("a.txt")), "a");
+    m_page->rafraichir();
+    w<QListWidget>("flb_results")->selectAll();
+    bool vu = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&vu] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && !vu) {
+            vu = true;
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    poll.start(10);
+    w<QToolButton>("x_btwc3")->click();
+    QVERIFY(vu);
+    QCOMPARE(fichiersListes(), QStringList{QStringLiteral("a.txt")});
+}
+
+void TestResultFiles::printWithoutPrinterOffersTheDialog()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this machine has a printer");
+    const QDir dossier(m_dossier->path());
+    ecrire(dossier.filePath(QStringLiteral("a.txt")), "premier");
+    ecrire(dossier.filePath(QStringLiteral("b.txt")), "second");
+    m_page->rafraichir();
+    w<QListWidget>("flb_results")->selectAll();
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+
+    // Answers the print question with Yes and the offer of the dialog with `reponse`; the
+    // dialog gets a PDF file.
+    const QString pdf = dossier.filePath(QStringLiteral("sortie.pdf"));
+    QStringList textes;
+    bool dialogue = false;
+    const auto imprimer = [&](QMessageBox::StandardButton reponse) {
+        textes.clear();
+        dialogue = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                textes << box->text();
+                box->button(textes.size() == 1 ? QMessageBox::Yes : reponse)->click();
+            } else if (auto *choix = qobject_cast<QPrintDialog *>(modal); choix && !dialogue) {
+                dialogue = true;
+                choix->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(pdf);
+                choix->accept();
+            }
+        });
+        poll.start(10);
+        w<QToolButton>("x_btwc2")->click();
+    };
+
+    // The user is told, and may decline: nothing is printed.
+    imprimer(QMessageBox::No);
+    QCOMPARE(textes, (QStringList{m_langue.text(239), m_langue.text(280)}));
+    QVERIFY(!dialogue);
+    QVERIFY(dossier.entryList({QStringLiteral("*.pdf")}).isEmpty());
+
+    // Or choose a PDF file in the dialog: one file for each file printed.
+    imprimer(QMessageBox::Yes);
+    QCOMPARE(textes, (QStringList{m_langue.text(239), m_langue.text(280)}));
+    QVERIFY(dialogue);
+    QCOMPARE(dossier.entryList({QStringLiteral("*.pdf")}),
+             (QStringList{QStringLiteral("sortie-a.pdf"), QStringLiteral("sortie-b.pdf")}));
+    QVERIFY(lire(dossier.filePath(QStringLiteral("sortie-a.pdf"))).startsWith("%PDF"));
 }
 
 int main(int argc, char *argv[])
