@@ -1,14 +1,19 @@
 #pragma once
 
 #include "app/LanguageTable.h"
+#include "search/Progress.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QStackedWidget;
 class QToolBar;
 
+namespace armorist::assistant {
+class AssistantPage;
+}
 namespace armorist::base {
 class Database;
 }
@@ -26,7 +31,6 @@ class Search;
 namespace armorist::app {
 
 class AboutPage;
-class AssistantPage;
 class ListsPage;
 class WorksListPage;
 
@@ -81,6 +85,11 @@ class MainWindow final : public QMainWindow
     void afficherPage(QWidget *page);
     void ANEX_InfosMemoire();
     void signalerEchecDemarrage();
+    // A search under the progress window, then its results published.
+    void rechercherSousProgression(
+        const std::function<void(const search::ProgressCallback &)> &recherche);
+    // The assistant's validated criteria searched.
+    void rechercheAssistant();
 
     // Toolbar commands.
     void h_LG();
@@ -110,7 +119,7 @@ class MainWindow final : public QMainWindow
     QStackedWidget *m_pcMOD;
     ListsPage *m_ot_Listes;
     WorksListPage *m_ot_Armor;
-    AssistantPage *m_ot_Assist;
+    assistant::AssistantPage *m_ot_Assist;
     results::ResultsPage *m_ot_Result;
     QWidget *m_ot_RechDs;
     AboutPage *m_ot_ApCL;

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "results/ListContext.h"
+
+#include <QList>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QStackedWidget;
+
+namespace armorist::results {
+class ArmorialSelectionPanel;
+}
+namespace armorist::search {
+class Criteres;
+}
+
+namespace armorist::assistant {
+
+class CountriesPage;
+class WordPickerPage;
+
+// ot_Assist: the search assistant. On the left the criteria list pnLstCri (check boxes ck01 …
+// ck16 that switch the criteria on, labels wcr01 … wcr16 that open their pages), with
+// "Initialiser l'Assistant" and "Valider la recherche"; on the right the title wc_lbTP, the
+// criteria pages of pcCRI (ot_R01 … ot_R16, no tab headers), the summary memo_TsCri and
+// "Initialiser la saisie". A checked criterion's label is blue; the open page's label is bold
+// and underlined.
+class AssistantPage final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AssistantPage)
+
+  public:
+    explicit AssistantPage(QWidget *parent = nullptr);
+
+    QStackedWidget *pcCRI() const { return m_pcCRI; }
+    QLabel *titre() const { return m_wc_lbTP; }
+    QPlainTextEdit *memo_TsCri() const { return m_memo_TsCri; }
+
+    // Once the database is loaded, with the name and comment words: fills the word lists, the
+    // armorial panel of the search (tabArmR) and the country and region boxes.
+    void brancher(const results::ContexteResultats &contexte);
+
+    // Label click: page numero (1 … 9, 15 or 16) opened.
+    void ouvrirPage(int numero);
+    // d_INITS, d_INASS.
+    void d_INITS();
+    void d_INASS();
+    // d_VALID: the check boxes and memos into the criteria set, then the validation. When it
+    // allows the search, the summary is in memo_TsCri and rechercher() is emitted; otherwise
+    // its messages have been shown and nothing else changed.
+    void d_VALID();
+
+  signals:
+    // The validated criteria are to be searched (under the progress window) and the results
+    // shown.
+    void rechercher();
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void creerPages();
+    QWidget *creerPageClasses(int numero);
+    QCheckBox *ck(int numero) const;
+    QLabel *wcr(int numero) const;
+    QPlainTextEdit *memo(int numero) const;
+    void lireCriteres(search::Criteres &criteres) const;
+    void colorerLibelle(int numero);
+    // The label of page numero marked, the page shown, d_INITS enabled where it applies.
+    void marquerPage(int numero);
+
+    results::ContexteResultats m_ctx;
+    QLabel *m_wc_lbTP;
+    QStackedWidget *m_pcCRI;
+    QPlainTextEdit *m_memo_TsCri;
+    QList<WordPickerPage *> m_mots;
+    CountriesPage *m_pays = nullptr;
+    results::ArmorialSelectionPanel *m_armoriaux = nullptr;
+    QLabel *m_lbr_NF = nullptr;
+    QCheckBox *m_stricte = nullptr;
+    QCheckBox *m_sansEmaux = nullptr;
+};
+
+} // namespace armorist::assistant
