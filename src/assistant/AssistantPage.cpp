@@ -1,5 +1,6 @@
 #include "assistant/AssistantPage.h"
 
+#include "assistant/ClassPickerPage.h"
 #include "assistant/CountriesPage.h"
 #include "assistant/WordPickerPage.h"
 #include "base/Database.h"
@@ -155,7 +156,9 @@ void AssistantPage::creerPages()
             colonne->addWidget(m_armoriaux, 1);
             colonne->addWidget(m_lbr_NF);
         } else if (n == 3 || n == 16) {
-            page = creerPageClasses(n);
+            auto *classes = new ClassPickerPage(n, m_pcCRI);
+            m_classes.append(classes);
+            page = classes;
         } else if (n == 7) {
             page = m_pays = new CountriesPage(m_pcCRI);
         } else {
@@ -198,21 +201,6 @@ void AssistantPage::creerPages()
         if (m_ctx.search)
             m_ctx.search->criteres.sansEmaux = coche;
     });
-}
-
-QWidget *AssistantPage::creerPageClasses(int numero)
-{
-    auto *page = new QWidget(m_pcCRI);
-    auto *titre = new QLabel(page);
-    titre->setObjectName(numero == 3 ? QStringLiteral("wcL25") : QStringLiteral("wcL24"));
-    titre->setProperty("tag", 135);
-    auto *memo = new QPlainTextEdit(page);
-    memo->setObjectName(QStringLiteral("x_") + nn(numero) + u'M');
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto *colonne = new QVBoxLayout(page);
-    colonne->addWidget(titre);
-    colonne->addWidget(memo, 1);
-    return page;
 }
 
 void AssistantPage::brancher(const results::ContexteResultats &contexte)
@@ -279,6 +267,8 @@ void AssistantPage::brancher(const results::ContexteResultats &contexte)
     m_armoriaux->setTextes(m_ctx.texte);
     m_armoriaux->ChargementArmo(db.catalogue.tabArmR);
     m_pays->ChargementPR(db.paysRegions);
+    m_classes[0]->charger(db.classes.tsClassesA, db.classes.tsSousClassesA, m_ctx.texte);
+    m_classes[1]->charger(db.classes.tsClassesE, db.classes.tsSousClassesE, m_ctx.texte);
     if (m_ctx.search) {
         m_ctx.search->criteres.stricte = m_stricte->isChecked();
         m_ctx.search->criteres.sansEmaux = m_sansEmaux->isChecked();

@@ -19,6 +19,7 @@ class Criteres;
 
 namespace armorist::assistant {
 
+class ClassPickerPage;
 class CountriesPage;
 class WordPickerPage;
 
@@ -64,7 +65,6 @@ class AssistantPage final : public QWidget
 
   private:
     void creerPages();
-    QWidget *creerPageClasses(int numero);
     QCheckBox *ck(int numero) const;
     QLabel *wcr(int numero) const;
     QPlainTextEdit *memo(int numero) const;
@@ -78,6 +78,7 @@ class AssistantPage final : public QWidget
     QStackedWidget *m_pcCRI;
     QPlainTextEdit *m_memo_TsCri;
     QList<WordPickerPage *> m_mots;
+    QList<ClassPickerPage *> m_classes; // pages 03 and 16
     CountriesPage *m_pays = nullptr;
     results::ArmorialSelectionPanel *m_armoriaux = nullptr;
     QLabel *m_lbr_NF = nullptr;

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -94,6 +95,8 @@ class TestAssistant : public QObject
     void countriesPageFollowsTheMatrix();
     void searchesMatchTheCommandLine();
     void refusalsAreMessageBoxes();
+    void classPickers();
+    void classSearchesMatchTheCommandLine();
     void languageSwitchRetranslatesTheTitle();
 
   private:
@@ -118,6 +121,8 @@ class TestAssistant : public QObject
     void taper(int page, const QString &texte) const;
     // Types the text on the page, then double-clicks the word it selected; returns that word.
     QString doubleCliquer(int page, const QString &texte) const;
+    // The words of a class of the inclusion lists, in order.
+    QStringList motsDeClasse(int classe) const;
     int ligneCourante(int page) const { return liste(page)->currentIndex().row(); }
     int ligneDuHaut(int page) const
     {
@@ -838,6 +843,185 @@ void TestAssistant::languageSwitchRetranslatesTheTitle()
              QStringLiteral("Ajouter les mots décrivant les Supports et Tenants"));
     QCOMPARE(w<QToolButton>(QStringLiteral("x_btInit"))->text(),
              QStringLiteral("Initialiser la saisie"));
+}
+
+QStringList TestAssistant::motsDeClasse(int classe) const
+{
+    QStringList mots;
+    const QString numero = nn(classe);
+    for (const QString &ligne : m_db->classes.tsSousClassesA) {
+        if (ligne.startsWith(numero))
+            mots << ligne.mid(8);
+    }
+    return mots;
+}
+
+void TestAssistant::classPickers()
+{
+    w<QAction>(QStringLiteral("h_RAS"))->trigger();
+    w<QToolButton>(QStringLiteral("wcbtInitA"))->click();
+    ouvrir(3);
+    int classe = 1;
+    while (motsDeClasse(classe).size() < 3)
+        ++classe;
+    const QString nom = m_db->classes.tsClassesA.at(classe - 1).mid(1);
+    const QStringList mots = motsDeClasse(classe);
+    auto *bouton = w<QPushButton>(QStringLiteral("ARcl") + QString::number(classe));
+    QCOMPARE(bouton->text(), nom);
+    bouton->click();
+    QCOMPARE(bouton->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    const auto caseMot = [this](int page, int n) {
+        const QString scb =
+            page == 3 ? QStringLiteral("scbM3sclas") : QStringLiteral("scbM3sclasEx");
+        return w<QWidget>(scb)->findChild<QCheckBox *>(
+            QStringLiteral("C%1").arg(n, 3, 10, QLatin1Char('0')));
+    };
+    const auto selection = [&](int choisis) -> QString {
+        return nom + texteLigne(152) + QString::number(choisis) + texteLigne(153) +
+               QString::number(mots.size()) + texteLigne(154);
+    };
+    w<QToolButton>(QStringLiteral("x_03btA"))->click();
+    QCOMPARE(w<QLabel>(QStringLiteral("lbP03Sel"))->text(), selection(0));
+
+    // "Ajouter" with nothing chosen writes nothing and leaves the class unmarked.
+    w<QToolButton>(QStringLiteral("x_03btK"))->click();
+    QCOMPARE(memo(3)->toPlainText(), QString());
+    QVERIFY(bouton->icon().isNull());
+    QCOMPARE(bouton->palette().color(QPalette::ButtonText), QColor(Qt::black));
+
+    // Two words ticked, counted; "Ajouter" twice appends the class twice and marks it.
+    caseMot(3, 1)->click();
+    caseMot(3, 3)->click();
+    QCOMPARE(w<QLabel>(QStringLiteral("lbP03Sel"))->text(), selection(2));
+    w<QToolButton>(QStringLiteral("x_03btK"))->click();
+    w<QToolButton>(QStringLiteral("x_03btK"))->click();
+    const QString ajout = QStringLiteral(" <* ") + nom + QStringLiteral(" >");
+    QCOMPARE(memo(3)->toPlainText(), ajout + ajout);
+    QVERIFY(!bouton->icon().isNull());
+    QCOMPARE(bouton->palette().color(QPalette::ButtonText), QColor(Qt::red));
+
+    // Another class and back: the ticks are kept.
+    w<QPushButton>(QStringLiteral("ARcl") + QString::number(classe == 1 ? 2 : 1))->click();
+    bouton->click();
+    QVERIFY(caseMot(3, 1)->isChecked() && !caseMot(3, 2)->isChecked() &&
+            caseMot(3, 3)->isChecked());
+
+    // Single element: the first word alone; checking another unchecks it; unchecking it leaves
+    // none. The exclusion picker's mode stays off.
+    w<QToolButton>(QStringLiteral("x_btUnsA"))->click();
+    QCOMPARE(w<QLabel>(QStringLiteral("lbP03Sel"))->text(), selection(1));
+    caseMot(3, 2)->click();
+    QVERIFY(!caseMot(3, 1)->isChecked() && caseMot(3, 2)->isChecked() &&
+            !caseMot(3, 3)->isChecked());
+    caseMot(3, 2)->click();
+    QCOMPARE(w<QLabel>(QStringLiteral("lbP03Sel"))->text(), selection(0));
+    QCOMPARE(w<QToolButton>(QStringLiteral("x_btUnsA"))->palette().color(QPalette::ButtonText),
+             QColor(Qt::red));
+    QCOMPARE(w<QToolButton>(QStringLiteral("x_btUnsE"))->palette().color(QPalette::ButtonText),
+             QColor(Qt::black));
+    // "Tous les éléments" ends it.
+    w<QToolButton>(QStringLiteral("x_03btT"))->click();
+    QCOMPARE(w<QLabel>(QStringLiteral("lbP03Sel"))->text(), selection(int(mots.size())));
+    caseMot(3, 1)->click();
+    QVERIFY(caseMot(3, 2)->isChecked());
+
+    // "Initialiser la saisie" empties the memo, not the ticks; the memo is not typed into.
+    w<QToolButton>(QStringLiteral("x_btInit"))->click();
+    QCOMPARE(memo(3)->toPlainText(), QString());
+    QVERIFY(caseMot(3, 2)->isChecked());
+    QVERIFY(memo(3)->isReadOnly() && memo(16)->isReadOnly());
+    // The exclusion picker has its own ticks.
+    ouvrir(16);
+    w<QPushButton>(QStringLiteral("ERcl") + QString::number(classe))->click();
+    QVERIFY(!caseMot(16, 2)->isChecked());
+}
+
+void TestAssistant::classSearchesMatchTheCommandLine()
+{
+    const QStringList &classes = m_db->classes.tsClassesA;
+    int oiseaux = 0;
+    int autre = 0;
+    for (int k = 1; k <= classes.size(); ++k) {
+        if (classes[k - 1].mid(1).compare(QStringLiteral("oiseaux"), Qt::CaseInsensitive) == 0)
+            oiseaux = k;
+        else if (autre == 0 && motsDeClasse(k).size() >= 3)
+            autre = k;
+    }
+    QVERIFY(oiseaux > 0 && autre > 0);
+    const QString nomOiseaux = classes[oiseaux - 1].mid(1);
+    const QString nomAutre = classes[autre - 1].mid(1);
+    const QStringList motsOiseaux = motsDeClasse(oiseaux);
+
+    // Picks a class on a page: nothing ticked, then the words given, or all of them.
+    const auto choisir = [this](int page, int classe, const QList<int> &mots) {
+        ouvrir(page);
+        w<QPushButton>((page == 3 ? QStringLiteral("ARcl") : QStringLiteral("ERcl")) +
+                       QString::number(classe))
+            ->click();
+        w<QToolButton>(QStringLiteral("x_") + nn(page) + QStringLiteral("btA"))->click();
+        if (mots.isEmpty())
+            w<QToolButton>(QStringLiteral("x_") + nn(page) + QStringLiteral("btT"))->click();
+        const QString scb =
+            page == 3 ? QStringLiteral("scbM3sclas") : QStringLiteral("scbM3sclasEx");
+        for (int n : mots)
+            w<QWidget>(scb)
+                ->findChild<QCheckBox *>(QStringLiteral("C%1").arg(n, 3, 10, QLatin1Char('0')))
+                ->click();
+        w<QToolButton>(QStringLiteral("x_") + nn(page) + QStringLiteral("btK"))->click();
+    };
+    struct Cas
+    {
+        const char *nom;
+        std::function<void()> composer;
+        QStringList arguments;
+    };
+    const Cas cas[] = {
+        {"a class with all its words",
+         [&] {
+             ck(2)->click();
+             ck(3)->click();
+             choisir(3, oiseaux, {});
+         },
+         {QStringLiteral("--add-class"), nomOiseaux}},
+        {"a class with two words ticked",
+         [&] {
+             ck(2)->click();
+             ck(3)->click();
+             choisir(3, oiseaux, {1, 2});
+         },
+         {QStringLiteral("--add-class"),
+          nomOiseaux + u'=' + motsOiseaux[0] + u',' + motsOiseaux[1]}},
+        {"blazon words and an excluded class",
+         [&] {
+             memo(2)->setPlainText(QStringLiteral("or"));
+             ck(16)->click();
+             choisir(16, oiseaux, {});
+         },
+         {QStringLiteral("--blazon"), QStringLiteral("or"), QStringLiteral("--exclude-class"),
+          nomOiseaux}},
+        {"a class added and another excluded",
+         [&] {
+             ck(2)->click();
+             ck(3)->click();
+             ck(16)->click();
+             choisir(3, oiseaux, {});
+             choisir(16, autre, {});
+         },
+         {QStringLiteral("--add-class"), nomOiseaux, QStringLiteral("--exclude-class"), nomAutre}},
+    };
+    for (const Cas &c : cas) {
+        w<QAction>(QStringLiteral("h_RAS"))->trigger();
+        w<QToolButton>(QStringLiteral("wcbtInitA"))->click();
+        c.composer();
+        const Sortie attendu = cli(c.arguments);
+        QVERIFY2(!attendu.numeros.isEmpty(), c.nom);
+        QVERIFY2(boites([this] { w<QToolButton>(QStringLiteral("x_btValR"))->click(); }).isEmpty(),
+                 c.nom);
+        QStringList numeros;
+        for (int f : m_window->recherche()->Candidats)
+            numeros << text::NumFam6(f);
+        QVERIFY2(numeros == attendu.numeros, c.nom);
+    }
 }
 
 int main(int argc, char *argv[])
