@@ -90,6 +90,8 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::h_btDirect);
     connect(m_ot_Assist, &assistant::AssistantPage::rechercher, this,
             &MainWindow::rechercheAssistant);
+    connect(m_ot_Assist, &assistant::AssistantPage::imageChargee, m_ot_Listes,
+            &ListsPage::montrerImage);
     // The detailed result file asks for Ctrl and Shift held together.
     m_ot_Result->setDetailDemande([this] { return m_etatCtrl == 5 && m_etatShift == 10; });
 
@@ -440,7 +442,11 @@ void MainWindow::RHenregistrerFamilles(int coter)
     simple->setVisible(true);
     simple->whRHsimple()->setFocus();
     simple->whRHsimple()->setPlainText(m_search->resume);
-    h_LG();
+    // Beside a picture of the searched arms, both lists.
+    if (m_ot_Assist->fichierImage().isEmpty())
+        h_LG();
+    else
+        h_CBL();
     m_ot_Listes->cote(coter)->h_LR();
     if (m_search->bTropJokers)
         QMessageBox::information(this, windowTitle(), search::texteTropJokers());

@@ -1,7 +1,9 @@
 #include "assistant/AssistantPage.h"
 
+#include "assistant/ArmsPicture.h"
 #include "assistant/ClassPickerPage.h"
 #include "assistant/CountriesPage.h"
+#include "assistant/PicturePanel.h"
 #include "assistant/WordPickerPage.h"
 #include "base/Database.h"
 #include "results/ArmorialSelectionPanel.h"
@@ -11,11 +13,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -101,13 +108,51 @@ AssistantPage::AssistantPage(QWidget *parent)
         liste->addWidget(coche, ligne, 0, Qt::AlignTop);
         liste->addWidget(libelle, ligne++, 1);
     }
-    liste->setRowStretch(ligne++, 1);
-    auto *initA = boutonCommande(pnLstCri, QStringLiteral("wcbtInitA"), d_INASS);
-    initA->setProperty("tag", 136);
-    liste->addWidget(initA, ligne++, 0, 1, 2);
-    liste->addWidget(boutonCommande(pnLstCri, QStringLiteral("x_btValR"), d_VALID), ligne, 0, 1, 2);
+    liste->setRowStretch(ligne, 1);
     liste->setColumnStretch(1, 1);
-    pnLstCri->setFixedWidth(300);
+
+    // The picture of the searched arms lies over the criteria list, and the buttons above them
+    // switch from one to the other.
+    QAction *h_IIMG = action("h_IIMG", 171, "image-x-generic-symbolic", &AssistantPage::h_IIMG);
+    QAction *h_IREC = action("h_IREC", 172, "view-list-bullet-symbolic", &AssistantPage::h_IREC);
+    QAction *d_CHIM = action("d_CHIM", 171, "folder-documents-symbolic", &AssistantPage::d_CHIM);
+    QAction *d_DCHIM = action("d_DCHIM", 173, "edit-delete-symbolic", &AssistantPage::d_DCHIM);
+    auto *pnCdesRchImg = new QWidget(this);
+    pnCdesRchImg->setObjectName(QStringLiteral("pnCdesRchImg"));
+    auto *commandesImage = new QHBoxLayout(pnCdesRchImg);
+    commandesImage->setContentsMargins(0, 0, 0, 0);
+    m_bt_charger = boutonCommande(pnCdesRchImg, QStringLiteral("bt_charger"), h_IIMG);
+    m_bt_decharger = boutonCommande(pnCdesRchImg, QStringLiteral("bt_decharger"), h_IREC);
+    m_x_asschi = boutonCommande(pnCdesRchImg, QStringLiteral("x_asschi"), d_CHIM);
+    m_x_assdchi = boutonCommande(pnCdesRchImg, QStringLiteral("x_assdchi"), d_DCHIM);
+    for (QToolButton *b : {m_bt_charger, m_bt_decharger}) {
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        commandesImage->addWidget(b);
+    }
+    commandesImage->addWidget(m_x_asschi);
+    commandesImage->addWidget(m_x_assdchi);
+    m_bt_decharger->hide();
+    m_x_asschi->hide();
+    m_x_assdchi->hide();
+
+    m_gauche = new QStackedWidget(this);
+    m_gauche->addWidget(pnLstCri);
+    m_pnCritListe =
+        new PicturePanel(QStringLiteral("pnCritListe"), QStringLiteral("imgChargee"), m_gauche);
+    m_gauche->addWidget(m_pnCritListe);
+
+    auto *initA = boutonCommande(this, QStringLiteral("wcbtInitA"), d_INASS);
+    initA->setProperty("tag", 136);
+    auto *colonne = new QVBoxLayout;
+    colonne->addWidget(pnCdesRchImg);
+    colonne->addWidget(m_gauche, 1);
+    colonne->addWidget(initA);
+    colonne->addWidget(boutonCommande(this, QStringLiteral("x_btValR"), d_VALID));
+    auto *cadreGauche = new QWidget(this);
+    cadreGauche->setLayout(colonne);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    cadreGauche->setFixedWidth(300);
 
     // The title shows row 0 until the start-up gives it the row of the blazon-words page.
     m_wc_lbTP->setObjectName(QStringLiteral("wc_lbTP"));
@@ -132,7 +177,7 @@ AssistantPage::AssistantPage(QWidget *parent)
     droite->addLayout(bas);
 
     auto *page = new QHBoxLayout(this);
-    page->addWidget(pnLstCri);
+    page->addWidget(cadreGauche);
     page->addLayout(droite, 1);
 
     // The blazon words are the criterion of a new assistant, on its page; the start-up gives
@@ -364,6 +409,68 @@ void AssistantPage::d_INASS()
         ck(n)->setChecked(n == 2);
     m_memo_TsCri->clear();
     ouvrirPage(2);
+}
+
+void AssistantPage::h_IIMG()
+{
+    m_gauche->setCurrentWidget(m_pnCritListe);
+    m_bt_charger->hide();
+    m_bt_decharger->show();
+    m_x_asschi->show();
+    m_x_assdchi->show();
+}
+
+void AssistantPage::h_IREC()
+{
+    m_gauche->setCurrentIndex(0);
+    m_bt_decharger->hide();
+    m_bt_charger->show();
+    m_x_asschi->hide();
+    m_x_assdchi->hide();
+}
+
+void AssistantPage::d_CHIM()
+{
+    QStringList motifs;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        motifs << QStringLiteral("*.") + QString::fromLatin1(format);
+    QFileDialog OPG(this, window()->windowTitle(),
+                    m_dossierImages.isEmpty() ? QDir::currentPath() : m_dossierImages,
+                    QStringLiteral("Images (") + motifs.join(u' ') + QStringLiteral(");;* (*)"));
+    OPG.setObjectName(QStringLiteral("OPG"));
+    OPG.setFileMode(QFileDialog::ExistingFile);
+    if (OPG.exec() != QDialog::Accepted)
+        return;
+    m_dossierImages = OPG.directory().absolutePath();
+    const QString fichier = OPG.selectedFiles().value(0);
+    if (QFileInfo::exists(fichier))
+        ChargerRCH(fichier);
+}
+
+bool AssistantPage::ChargerRCH(const QString &fichier)
+{
+    QString erreur;
+    const QImage image = lireImage(fichier, erreur);
+    if (image.isNull()) {
+        // Nothing is loaded: the user must not believe the picture is there.
+        QMessageBox::warning(this, window()->windowTitle(),
+                             QStringLiteral("L'image « %1 » ne peut pas être lue.\n%2")
+                                 .arg(QDir::toNativeSeparators(fichier), erreur));
+        return false;
+    }
+    m_fichierImage = fichier;
+    m_pnCritListe->setImage(image);
+    emit imageChargee(image);
+    return true;
+}
+
+void AssistantPage::d_DCHIM()
+{
+    if (m_fichierImage.isEmpty())
+        return;
+    m_fichierImage.clear();
+    m_pnCritListe->setImage({});
+    emit imageChargee({});
 }
 
 void AssistantPage::lireCriteres(search::Criteres &criteres) const

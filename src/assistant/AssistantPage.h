@@ -2,6 +2,7 @@
 
 #include "results/ListContext.h"
 
+#include <QImage>
 #include <QList>
 #include <QWidget>
 
@@ -9,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QStackedWidget;
+class QToolButton;
 
 namespace armorist::results {
 class ArmorialSelectionPanel;
@@ -20,6 +22,7 @@ class Criteres;
 namespace armorist::assistant {
 
 class ClassPickerPage;
+class PicturePanel;
 class CountriesPage;
 class WordPickerPage;
 
@@ -55,10 +58,23 @@ class AssistantPage final : public QWidget
     // its messages have been shown and nothing else changed.
     void d_VALID();
 
+    // The picture of the searched arms: "Charger" (the picture dialog), ChargerRCH (a file
+    // loaded, or a message when it cannot be read; false then, and nothing changes),
+    // "Décharger", and the switches between the picture and the criteria list.
+    void d_CHIM();
+    bool ChargerRCH(const QString &fichier);
+    void d_DCHIM();
+    void h_IIMG();
+    void h_IREC();
+    // The loaded picture's file; empty when none is loaded.
+    const QString &fichierImage() const { return m_fichierImage; }
+
   signals:
     // The validated criteria are to be searched (under the progress window) and the results
     // shown.
     void rechercher();
+    // A picture was loaded, or unloaded (a null image).
+    void imageChargee(const QImage &image);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,6 +100,14 @@ class AssistantPage final : public QWidget
     QLabel *m_lbr_NF = nullptr;
     QCheckBox *m_stricte = nullptr;
     QCheckBox *m_sansEmaux = nullptr;
+    QStackedWidget *m_gauche = nullptr; // pnLstCri or pnCritListe
+    PicturePanel *m_pnCritListe = nullptr;
+    QToolButton *m_bt_charger = nullptr;
+    QToolButton *m_bt_decharger = nullptr;
+    QToolButton *m_x_asschi = nullptr;
+    QToolButton *m_x_assdchi = nullptr;
+    QString m_fichierImage;
+    QString m_dossierImages;
 };
 
 } // namespace armorist::assistant

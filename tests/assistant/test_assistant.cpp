@@ -4,7 +4,10 @@
 // armorist-cli given the same criteria. Expectations come from a second load of the content.
 
 #include "MessageBoxes.h"
+#include "app/ListsPage.h"
 #include "app/MainWindow.h"
+#include "assistant/ArmsPicture.h"
+#include "assistant/AssistantPage.h"
 #include "base/Database.h"
 #include "net/Fetcher.h"
 #include "net/Settings.h"
@@ -14,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -22,8 +26,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QtTest>
@@ -97,6 +103,9 @@ class TestAssistant : public QObject
     void refusalsAreMessageBoxes();
     void classPickers();
     void classSearchesMatchTheCommandLine();
+    void pictureFitting_data();
+    void pictureFitting();
+    void pictureOfTheSearchedArms();
     void languageSwitchRetranslatesTheTitle();
 
   private:
@@ -1022,6 +1031,131 @@ void TestAssistant::classSearchesMatchTheCommandLine()
             numeros << text::NumFam6(f);
         QVERIFY2(numeros == attendu.numeros, c.nom);
     }
+}
+
+void TestAssistant::pictureFitting_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("boite");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("taller") << QSize(400, 600) << QSize(300, 300) << QRect(50, 0, 200, 300);
+    QTest::newRow("wider") << QSize(600, 400) << QSize(300, 300) << QRect(0, 50, 300, 200);
+    QTest::newRow("same shape") << QSize(100, 100) << QSize(300, 300) << QRect(0, 0, 300, 300);
+    QTest::newRow("truncated") << QSize(3, 7) << QSize(10, 10) << QRect(3, 0, 4, 10);
+}
+
+void TestAssistant::pictureFitting()
+{
+    QFETCH(QSize, image);
+    QFETCH(QSize, boite);
+    QFETCH(QRect, place);
+    QCOMPARE(assistant::ajusterImage(image, boite), place);
+}
+
+void TestAssistant::pictureOfTheSearchedArms()
+{
+    QTemporaryDir dossier;
+    const QString haute = dossier.filePath(QStringLiteral("haute.png"));
+    const QString large = dossier.filePath(QStringLiteral("large.jpg"));
+    const QString abimee = dossier.filePath(QStringLiteral("abimee.png"));
+    QImage(400, 600, QImage::Format_RGB32).save(haute);
+    QImage(600, 400, QImage::Format_RGB32).save(large);
+    QFile f(abimee);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\x89PNG\r\n\x1a\n not a picture");
+    f.close();
+
+    w<QAction>(QStringLiteral("h_RAS"))->trigger();
+    auto *assistant = w<assistant::AssistantPage>(QStringLiteral("ot_Assist"));
+    auto *listes = w<app::ListsPage>(QStringLiteral("ot_Listes"));
+    auto *imgChargee = w<QLabel>(QStringLiteral("imgChargee"));
+    auto *imgChgAffLst = w<QLabel>(QStringLiteral("imgChgAffLst"));
+    auto *pnLstImag = w<QWidget>(QStringLiteral("pnLstImag"));
+    QVERIFY(pnLstImag->isHidden());
+    QVERIFY(w<QToolButton>(QStringLiteral("x_asschi"))->isHidden());
+
+    // "Décharger" with nothing loaded does nothing.
+    QSignalSpy charge(assistant, &assistant::AssistantPage::imageChargee);
+    w<QAction>(QStringLiteral("d_DCHIM"))->trigger();
+    QCOMPARE(charge.count(), 0);
+
+    // The picture beside the criteria: the toggle, then "Charger" through the dialog.
+    w<QToolButton>(QStringLiteral("bt_charger"))->click();
+    QVERIFY(w<QWidget>(QStringLiteral("pnCritListe"))->isVisible());
+    QVERIFY(!w<QWidget>(QStringLiteral("pnLstCri"))->isVisible());
+    QVERIFY(w<QToolButton>(QStringLiteral("x_asschi"))->isVisible());
+    QVERIFY(w<QToolButton>(QStringLiteral("bt_decharger"))->isVisible());
+    // The dialog answered as the user does: the file chosen, then "Open".
+    QString filtre;
+    QTimer sonde;
+    sonde.setInterval(20);
+    connect(&sonde, &QTimer::timeout, this, [&] {
+        auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialogue || dialogue->objectName() != u"OPG")
+            return;
+        sonde.stop();
+        filtre = dialogue->nameFilters().value(0);
+        dialogue->selectFile(haute);
+        QMetaObject::invokeMethod(dialogue, "accept", Qt::QueuedConnection);
+    });
+    sonde.start();
+    w<QToolButton>(QStringLiteral("x_asschi"))->click();
+    QVERIFY(filtre.contains(QStringLiteral("*.jpg")) && filtre.contains(QStringLiteral("*.png")));
+    QCOMPARE(assistant->fichierImage(), haute);
+    QCOMPARE(imgChargee->pixmap().size(), QSize(400, 600));
+    const auto place = [](const QLabel *img) {
+        const auto *panneau = static_cast<const QFrame *>(img->parentWidget());
+        return assistant::ajusterImage(QSize(400, 600), panneau->contentsRect().size())
+            .translated(panneau->contentsRect().topLeft());
+    };
+    QCOMPARE(imgChargee->geometry(), place(imgChargee));
+    // On the lists tab: both lists and the picture panel, refitted at every resize.
+    QCOMPARE(listes->modeListes(), 2);
+    QVERIFY(!pnLstImag->isHidden());
+    QCOMPARE(imgChgAffLst->pixmap().size(), QSize(400, 600));
+    w<QAction>(QStringLiteral("h_LG"))->trigger();
+    m_window->showNormal();
+    m_window->resize(m_window->width() - 100, m_window->height() - 150);
+    QTRY_COMPARE(imgChgAffLst->geometry(), place(imgChgAffLst));
+    QVERIFY(imgChgAffLst->height() > 0);
+
+    // A search now shows both lists, beside the picture.
+    w<QAction>(QStringLiteral("h_RAS"))->trigger();
+    w<QToolButton>(QStringLiteral("wcbtInitA"))->click();
+    memo(2)->setPlainText(QStringLiteral("lion"));
+    QVERIFY(boites([this] { w<QToolButton>(QStringLiteral("x_btValR"))->click(); }).isEmpty());
+    QCOMPARE(listes->modeListes(), 2);
+
+    // Hidden by the toolbar, the panel stays hidden when another picture comes.
+    w<QAction>(QStringLiteral("h_LDIM"))->trigger();
+    QVERIFY(pnLstImag->isHidden());
+    QVERIFY(assistant->ChargerRCH(large));
+    QVERIFY(pnLstImag->isHidden());
+    QCOMPARE(imgChgAffLst->pixmap().size(), QSize(600, 400));
+    w<QAction>(QStringLiteral("h_LDIM"))->trigger();
+    QVERIFY(!pnLstImag->isHidden());
+
+    // A file that cannot be read, or is gone: a message, and the picture stays.
+    for (const QString &fichier : {abimee, dossier.filePath(QStringLiteral("absente.png"))}) {
+        bool charge = true;
+        const QStringList messages = boites([&] { charge = assistant->ChargerRCH(fichier); });
+        QVERIFY(!charge);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().contains(QDir::toNativeSeparators(fichier)));
+        QCOMPARE(assistant->fichierImage(), large);
+        QCOMPARE(imgChargee->pixmap().size(), QSize(600, 400));
+    }
+
+    // "Décharger": both panels empty; back to the criteria list.
+    w<QAction>(QStringLiteral("h_RAS"))->trigger();
+    w<QToolButton>(QStringLiteral("x_assdchi"))->click();
+    QCOMPARE(assistant->fichierImage(), QString());
+    QVERIFY(imgChargee->pixmap().isNull());
+    QVERIFY(imgChgAffLst->pixmap().isNull());
+    w<QToolButton>(QStringLiteral("bt_decharger"))->click();
+    QVERIFY(w<QWidget>(QStringLiteral("pnLstCri"))->isVisible());
+    QVERIFY(w<QToolButton>(QStringLiteral("x_asschi"))->isHidden());
+    QVERIFY(w<QToolButton>(QStringLiteral("bt_charger"))->isVisible());
 }
 
 int main(int argc, char *argv[])
