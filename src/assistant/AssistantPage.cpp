@@ -132,6 +132,7 @@ AssistantPage::AssistantPage(QWidget *parent)
     }
     commandesImage->addWidget(m_x_asschi);
     commandesImage->addWidget(m_x_assdchi);
+    commandesImage->addStretch(1);
     m_bt_decharger->hide();
     m_x_asschi->hide();
     m_x_assdchi->hide();
