@@ -308,6 +308,21 @@ void TestAssistant::labelsOpenPagesAndBoxesColourThem()
     QCOMPARE(couleur(4), QColor(Qt::blue));
     QTest::mouseClick(ck(4), Qt::LeftButton);
     QCOMPARE(couleur(4), QColor(Qt::black));
+
+    // The strict search unchecks and disables the words to exclude, and holds for every
+    // blazon search; unchecked, it enables them again without checking them.
+    auto *stricte = w<QCheckBox>(QStringLiteral("wckrech_stricte"));
+    ck(15)->click();
+    stricte->click();
+    QVERIFY(!ck(15)->isChecked() && !ck(15)->isEnabled());
+    QVERIFY(m_window->recherche()->criteres.stricte);
+    stricte->click();
+    QVERIFY(!ck(15)->isChecked() && ck(15)->isEnabled());
+    QVERIFY(!m_window->recherche()->criteres.stricte);
+    w<QCheckBox>(QStringLiteral("wckoter_emaux"))->click();
+    QVERIFY(m_window->recherche()->criteres.sansEmaux);
+    w<QCheckBox>(QStringLiteral("wckoter_emaux"))->click();
+    QVERIFY(!m_window->recherche()->criteres.sansEmaux);
 }
 
 void TestAssistant::incrementalSearch_data()
