@@ -5,6 +5,11 @@
 class QFrame;
 class QSplitter;
 
+class QImage;
+
+namespace armorist::assistant {
+class PicturePanel;
+}
 namespace armorist::results {
 class FamilyListPanel;
 class SimpleSearchPanel;
@@ -35,7 +40,10 @@ class ListsPage final : public QWidget
     // h_LG and h_ECRD: layout 1, unless it is already the layout (a split set by hand stays).
     void afficherGauche();
 
-    void basculerImage();           // h_LDIM
+    void basculerImage(); // h_LDIM
+    // The picture of the searched arms in pnLstImag: a new one lays out both lists and shows
+    // the panel unless the user has hidden it; a null image only empties it.
+    void montrerImage(const QImage &image);
     void basculerRechercheSimple(); // h_LRC
     void basculerDessins();         // h_DE
     // The shape zsh50 follows the drawing-example panel; the start-up hides it.
@@ -55,9 +63,10 @@ class ListsPage final : public QWidget
     QSplitter *m_split2 = nullptr;
     results::SimpleSearchPanel *m_pnl_rchsim;
     QFrame *m_pnLstDess;
-    QFrame *m_pnLstImag;
+    assistant::PicturePanel *m_pnLstImag;
     QFrame *m_zsh50;
     int m_modeListes = 2;
+    bool m_imageCachee = false; // the user has hidden pnLstImag
 };
 
 } // namespace armorist::app

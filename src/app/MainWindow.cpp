@@ -1,13 +1,13 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutPage.h"
-#include "app/AssistantPage.h"
 #include "app/ListsPage.h"
 #include "app/LoadingWindow.h"
 #include "app/ProgramInfo.h"
 #include "app/ProgressWindow.h"
 #include "app/StartupFailurePanel.h"
 #include "app/WorksListPage.h"
+#include "assistant/AssistantPage.h"
 #include "base/Database.h"
 #include "net/Fetcher.h"
 #include "net/Settings.h"
@@ -87,10 +87,11 @@ const char *const pagesListes[] = {"whCBNomsG", "whCBNomsD", "whCBnbaffG", "whCB
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), m_toolB(new QToolBar(this)), m_pcMOD(new QStackedWidget(this)),
       m_ot_Listes(new ListsPage(m_pcMOD)), m_ot_Armor(new WorksListPage(m_pcMOD)),
-      m_ot_Assist(new AssistantPage(m_pcMOD)), m_ot_Result(new results::ResultsPage(m_pcMOD)),
-      m_ot_RechDs(pageVide(m_pcMOD, "ot_RechDs")), m_ot_ApCL(new AboutPage(m_pcMOD)),
-      m_ot_Dico(pageVide(m_pcMOD, "ot_Dico")), m_ot_Aide(pageVide(m_pcMOD, "ot_Aide")),
-      m_ot_DZO(pageVide(m_pcMOD, "ot_DZO")), m_ot_DZP(pageVide(m_pcMOD, "ot_DZP"))
+      m_ot_Assist(new assistant::AssistantPage(m_pcMOD)),
+      m_ot_Result(new results::ResultsPage(m_pcMOD)), m_ot_RechDs(pageVide(m_pcMOD, "ot_RechDs")),
+      m_ot_ApCL(new AboutPage(m_pcMOD)), m_ot_Dico(pageVide(m_pcMOD, "ot_Dico")),
+      m_ot_Aide(pageVide(m_pcMOD, "ot_Aide")), m_ot_DZO(pageVide(m_pcMOD, "ot_DZO")),
+      m_ot_DZP(pageVide(m_pcMOD, "ot_DZP"))
 {
     setObjectName(QStringLiteral("TFP"));
     setWindowTitle(QStringLiteral("ARMORIST"));
@@ -121,6 +122,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ot_ApCL->cbLG(), &QComboBox::currentIndexChanged, this, &MainWindow::cbLGChange);
     connect(m_ot_Listes->rechercheSimple(), &results::SimpleSearchPanel::rechercher, this,
             &MainWindow::h_btDirect);
+    connect(m_ot_Assist, &assistant::AssistantPage::rechercher, this,
+            &MainWindow::rechercheAssistant);
+    connect(m_ot_Assist, &assistant::AssistantPage::imageChargee, m_ot_Listes,
+            &ListsPage::montrerImage);
     // The detailed result file asks for Ctrl and Shift held together.
     m_ot_Result->setDetailDemande([this] { return m_etatCtrl == 5 && m_etatShift == 10; });
 
@@ -294,6 +299,7 @@ bool MainWindow::demarrer(const net::Settings &settings)
     m_ot_Result->brancher(contexte);
 
     m_db->chargerMotsNomsCommentaires(avance);
+    m_ot_Assist->brancher(contexte);
 
     m_ot_Listes->inverserForme();
     QApplication::restoreOverrideCursor();
@@ -542,14 +548,30 @@ void MainWindow::h_btDirect(const QString &texte)
     if (!m_search)
         return;
     m_derniereRecherche = texte;
-    if (auto *memo = findChild<QPlainTextEdit *>(QStringLiteral("memo_TsCri")))
-        memo->setPlainText(texte);
+    m_ot_Assist->memo_TsCri()->setPlainText(texte);
+    rechercherSousProgression([this, &texte](const search::ProgressCallback &progression) {
+        m_search->h_btDirect(texte, progression);
+    });
+}
+
+void MainWindow::rechercheAssistant()
+{
+    if (!m_search)
+        return;
+    rechercherSousProgression([this](const search::ProgressCallback &progression) {
+        m_search->traiterEtSignaler(progression);
+    });
+}
+
+void MainWindow::rechercherSousProgression(
+    const std::function<void(const search::ProgressCallback &)> &recherche)
+{
     {
         ProgressWindow progres(this);
         progres.setWindowTitle(m_langue.text(3));
         progres.show();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_search->h_btDirect(texte, progres.callback());
+        recherche(progres.callback());
         QApplication::restoreOverrideCursor();
     }
     publierRecherche();
@@ -578,7 +600,11 @@ void MainWindow::RHenregistrerFamilles(int coter)
     simple->setVisible(true);
     simple->whRHsimple()->setFocus();
     simple->whRHsimple()->setPlainText(m_search->resume);
-    h_LG();
+    // Beside a picture of the searched arms, both lists.
+    if (m_ot_Assist->fichierImage().isEmpty())
+        h_LG();
+    else
+        h_CBL();
     m_ot_Listes->cote(coter)->h_LR();
     if (m_search->bTropJokers)
         QMessageBox::information(this, windowTitle(), search::texteTropJokers());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LanguageTable.h"
+#include "search/Progress.h"
 
 #include <QMainWindow>
 
@@ -12,6 +13,9 @@ class QStackedWidget;
 class QToolBar;
 class QTranslator;
 
+namespace armorist::assistant {
+class AssistantPage;
+}
 namespace armorist::base {
 class Database;
 }
@@ -29,7 +33,6 @@ class Search;
 namespace armorist::app {
 
 class AboutPage;
-class AssistantPage;
 class ListsPage;
 class StartupFailurePanel;
 class WorksListPage;
@@ -102,6 +105,11 @@ class MainWindow final : public QMainWindow
     void ouvrirRechercheSimple();
     // F5: the last simple search again.
     void repeterRecherche();
+    // A search under the progress window, then its results published.
+    void rechercherSousProgression(
+        const std::function<void(const search::ProgressCallback &)> &recherche);
+    // The assistant's validated criteria searched.
+    void rechercheAssistant();
 
     // Toolbar commands.
     void h_LG();
@@ -135,7 +143,7 @@ class MainWindow final : public QMainWindow
     QStackedWidget *m_pcMOD;
     ListsPage *m_ot_Listes;
     WorksListPage *m_ot_Armor;
-    AssistantPage *m_ot_Assist;
+    assistant::AssistantPage *m_ot_Assist;
     results::ResultsPage *m_ot_Result;
     QWidget *m_ot_RechDs;
     AboutPage *m_ot_ApCL;
