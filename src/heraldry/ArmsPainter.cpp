@@ -3,6 +3,7 @@
 #include "heraldry/ChargeTable.h"
 
 #include <QFont>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -92,9 +93,22 @@ QPainterPath ermineSpot(QPointF c, double s)
 }
 
 // Fills an area with a tincture; furs are drawn as their pattern.
+// Devices that ignore clipping (SVG) get the path cut to the clip instead.
+QPainterPath withinClip(const QPainter &painter, const QPainterPath &path)
+{
+    if (!painter.hasClipping() || painter.paintEngine()->type() != QPaintEngine::SVG)
+        return path;
+    return path.intersected(painter.clipPath());
+}
+
+void fill(QPainter &painter, const QPainterPath &path, const QColor &colour)
+{
+    painter.fillPath(withinClip(painter, path), colour);
+}
+
 void fillArea(QPainter &painter, const QPainterPath &area, Tincture t)
 {
-    painter.fillPath(area, tinctureColour(t));
+    fill(painter, area, tinctureColour(t));
     if (t != Tincture::Hermine && t != Tincture::ContreHermine && t != Tincture::Vair &&
         t != Tincture::ContreVair)
         return;
@@ -107,7 +121,7 @@ void fillArea(QPainter &painter, const QPainterPath &area, Tincture t)
         int row = 0;
         for (double y = r.top() + 6; y < r.bottom() + 6; y += 14, ++row) {
             for (double x = r.left() + (row % 2 ? 10 : 3); x < r.right() + 6; x += 14)
-                painter.fillPath(ermineSpot({x, y}, 9), spot);
+                fill(painter, ermineSpot({x, y}, 9), spot);
         }
     } else {
         const QColor bell =
@@ -115,12 +129,13 @@ void fillArea(QPainter &painter, const QPainterPath &area, Tincture t)
         int row = 0;
         for (double y = r.top(); y < r.bottom(); y += 12, ++row) {
             for (double x = r.left() - (row % 2 ? 6 : 0); x < r.right(); x += 12) {
-                painter.fillPath(polygon({{x, y + 12},
-                                          {x + 2, y + 5},
-                                          {x + 6, y + 2},
-                                          {x + 10, y + 5},
-                                          {x + 12, y + 12}}),
-                                 bell);
+                fill(painter,
+                     polygon({{x, y + 12},
+                              {x + 2, y + 5},
+                              {x + 6, y + 2},
+                              {x + 10, y + 5},
+                              {x + 12, y + 12}}),
+                     bell);
             }
         }
     }
@@ -129,7 +144,7 @@ void fillArea(QPainter &painter, const QPainterPath &area, Tincture t)
 
 void outline(QPainter &painter, const QPainterPath &path)
 {
-    painter.strokePath(path, QPen(QColor(0x20, 0x20, 0x20), 0.7));
+    painter.strokePath(withinClip(painter, path), QPen(QColor(0x20, 0x20, 0x20), 0.7));
 }
 
 // The part of the field in the second tincture (and, for a tiercé, in the third), before it
