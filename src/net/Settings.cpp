@@ -40,8 +40,7 @@ std::optional<int> positiveNumber(const std::optional<QString> &text)
 
 Layer fileLayer()
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/armorist/armorist.ini");
+    const QString path = settingsFile();
     if (!QFileInfo::exists(path))
         return {};
     const QSettings ini(path, QSettings::IniFormat);
@@ -133,6 +132,12 @@ class Loader
 };
 
 } // namespace
+
+QString settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/armorist/armorist.ini");
+}
 
 Settings Settings::load(const QString &baseOverride)
 {

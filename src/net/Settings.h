@@ -25,6 +25,9 @@ struct Settings
     static Settings load(const QString &baseOverride = {});
 };
 
+// The INI file of the program's settings: ~/.config/armorist/armorist.ini.
+QString settingsFile();
+
 // The bundled sample content beside the program (a file URL), the default base address.
 QString defaultBaseUrl();
 // The same search from another folder: the first of programFolder and its parents that holds

@@ -21,6 +21,7 @@ class QToolButton;
 namespace armorist::results {
 
 class ArmorialSelectionPanel;
+class ShieldGutterWidget;
 
 // Writes one family block at the end of a rich text: the name (red, 11 points, bold and
 // underlined), the comment (green, 10) when there is one, the blazon (black, 10) when there is
@@ -91,6 +92,7 @@ class FamilyListPanel final : public QWidget
     QAction *action(const QString &name, int row, const char *icon);
     QToolButton *outil(const QString &name, QAction *action);
     QWidget *creerListe();
+    void creerEcus();
 
     void ARajouterLignes(int nf);
     void ARajouterNoms(int nf);
@@ -129,6 +131,7 @@ class FamilyListPanel final : public QWidget
     QAction *m_h_ARM;
     QAction *m_h_COP;
     QAction *m_h_ECR;
+    QAction *m_h_ECU; // the shields before the blazons
 
     QStackedWidget *m_pile;
     QWidget *m_tout = nullptr;
@@ -141,6 +144,7 @@ class FamilyListPanel final : public QWidget
     QTextEdit *m_MH = nullptr;
     QSplitter *m_split = nullptr;
     ArmorialSelectionPanel *m_armoriaux;
+    ShieldGutterWidget *m_ecus = nullptr;
 };
 
 } // namespace armorist::results
