@@ -79,6 +79,20 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
     return p;
 }
 
+QPainterPath circle(double x, double y, double r)
+{
+    QPainterPath p;
+    p.addEllipse(QPointF(x, y), r, r);
+    return p;
+}
+
+QPainterPath rect(double x, double y, double w, double h)
+{
+    QPainterPath p;
+    p.addRect(x, y, w, h);
+    return p;
+}
+
 QPainterPath ermineSpot(QPointF c, double s)
 {
     QPainterPath p;
@@ -345,6 +359,117 @@ QPainterPath bandPath(double cx, double cy, double angleDeg, double thickness)
     return t.map(p);
 }
 
+// How far a line of partition leaves the straight edge at phase (0..1) of its period.
+double lineOffset(Line line, double phase)
+{
+    constexpr double a = 2.2;
+    switch (line) {
+    case Line::Droit:
+        return 0;
+    case Line::Onde:
+        return a * std::sin(2 * std::numbers::pi * phase);
+    case Line::Engrele:
+        return a * (1 - 2 * std::sin(std::numbers::pi * phase));
+    case Line::Denche:
+        return a * (4 * std::abs(phase - 0.5) - 1);
+    case Line::Vivre:
+        return 1.6 * a * (4 * std::abs(phase - 0.5) - 1);
+    case Line::Bretesse:
+    case Line::Crenele:
+        return phase < 0.5 ? a : -a;
+    }
+    return 0;
+}
+
+// The outline of a piece drawn with a line of partition: the pattern runs along the whole
+// outline, curves included, one period every 8 units.
+QPainterPath lined(const QPainterPath &piece, Line line)
+{
+    if (line == Line::Droit)
+        return piece;
+    constexpr double period = 8;
+    constexpr double step = period / 16;
+    QPainterPath result;
+    for (const QPolygonF &polygon : piece.toFillPolygons()) {
+        QPolygonF out;
+        double travelled = 0;
+        for (qsizetype i = 0; i + 1 < polygon.size(); ++i) {
+            const QPointF a = polygon[i];
+            const QPointF b = polygon[i + 1];
+            const double length = QLineF(a, b).length();
+            if (length < 1e-6)
+                continue;
+            const QPointF normal((a.y() - b.y()) / length, (b.x() - a.x()) / length);
+            for (double s = std::ceil(travelled / step) * step; s < travelled + length; s += step) {
+                const double phase = std::fmod(s, period) / period;
+                out << a + (b - a) * ((s - travelled) / length) + normal * lineOffset(line, phase);
+            }
+            travelled += length;
+        }
+        result.addPolygon(out);
+        result.closeSubpath();
+    }
+    return result;
+}
+
+// The forms of the cross other than the plain and the couped one, around (W / 2, cy).
+QPainterPath crossOfForm(CrossForm form, double top, double cy)
+{
+    const double cx = W / 2;
+    const double reach = 38; // from the centre to the end of an arm
+    const double half = 7;
+    QPainterPath p;
+    if (form == CrossForm::Pattee) {
+        // Arms widening from the centre to their ends, as one outline.
+        const double up = std::max(top, cy - reach);
+        const double down = cy + reach + 12;
+        return polygon({{cx - 16, up},
+                        {cx + 16, up},
+                        {cx + 5, cy - 5},
+                        {cx + reach, cy - 16},
+                        {cx + reach, cy + 16},
+                        {cx + 5, cy + 5},
+                        {cx + 16, down},
+                        {cx - 16, down},
+                        {cx - 5, cy + 5},
+                        {cx - reach, cy + 16},
+                        {cx - reach, cy - 16},
+                        {cx - 5, cy - 5}});
+    }
+    p.addRect(cx - half, cy - reach + 6, 2 * half, 2 * reach);
+    p.addRect(cx - reach, cy - half, 2 * reach, 2 * half);
+    // The four ends, each drawn as the top one turned.
+    QPainterPath end;
+    const double y = cy - reach + 6;
+    switch (form) {
+    case CrossForm::Potencee:
+        end.addRect(cx - 15, y - 6, 30, 7);
+        break;
+    case CrossForm::Ancree:
+        // Two flukes curling back towards the centre.
+        end = circle(cx, y + 4, 15)
+                  .subtracted(circle(cx, y + 8, 11))
+                  .subtracted(rect(cx - 20, y + 4, 40, 20));
+        end.addRect(cx - 3, y - 10, 6, 12);
+        break;
+    case CrossForm::Fleuronnee:
+        end = circle(cx, y - 5, 6);
+        end.addPath(circle(cx - 8, y + 1, 5.5));
+        end.addPath(circle(cx + 8, y + 1, 5.5));
+        break;
+    default:
+        break;
+    }
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        QTransform t;
+        t.translate(cx, cy);
+        t.rotate(90 * quarter);
+        t.translate(-cx, -cy);
+        p.addPath(t.map(end));
+    }
+    return merged(p);
+}
+
 QPainterPath ordinaryPath(const Arms &arms, double top, const QPainterPath &area)
 {
     const double h = H - top;
@@ -400,6 +525,10 @@ QPainterPath ordinaryPath(const Arms &arms, double top, const QPainterPath &area
     case Ordinary::Croix: {
         const bool alesee = arms.crossForm == CrossForm::Alesee;
         const double cy = top + h * 0.42;
+        if (arms.crossForm != CrossForm::Pleine && !alesee) {
+            p = crossOfForm(arms.crossForm, top, cy);
+            break;
+        }
         const double m = alesee ? 12 : -5;
         p.addRect(W / 2 - 11, (alesee ? top + 10 : top - 5), 22, (alesee ? h - 30 : h + 10));
         p.addRect(m, cy - 11, W - 2 * m, 22);
@@ -416,7 +545,7 @@ QPainterPath ordinaryPath(const Arms &arms, double top, const QPainterPath &area
         t.translate(W / 2, H / 2);
         t.scale(0.8, 0.84);
         t.translate(-W / 2, -H / 2);
-        p = area.subtracted(t.map(area));
+        p = area.subtracted(lined(t.map(area), arms.ordinaryLine));
         break;
     }
     case Ordinary::Orle: {
@@ -434,6 +563,11 @@ QPainterPath ordinaryPath(const Arms &arms, double top, const QPainterPath &area
         p.addRect(0, 0, W * 0.36, H * 0.3);
         break;
     }
+    // The single fess draws its own edges; the inner edge of the bordure carries its line.
+    const bool ownEdges =
+        (arms.ordinary == Ordinary::Fasce && n == 1) || arms.ordinary == Ordinary::Bordure;
+    if (!ownEdges)
+        p = lined(p, arms.ordinaryLine);
     return p.intersected(area);
 }
 
@@ -449,20 +583,6 @@ QPainterPath starPath(int points, double inner)
     QPainterPath p;
     p.addPolygon(poly);
     p.closeSubpath();
-    return p;
-}
-
-QPainterPath circle(double x, double y, double r)
-{
-    QPainterPath p;
-    p.addEllipse(QPointF(x, y), r, r);
-    return p;
-}
-
-QPainterPath rect(double x, double y, double w, double h)
-{
-    QPainterPath p;
-    p.addRect(x, y, w, h);
     return p;
 }
 
