@@ -427,8 +427,8 @@ int dessiner(const QStringList &arguments, const QString &base, QTextStream &out
     bool ok = true;
     const int pixels =
         commande.parser.isSet(largeur) ? commande.parser.value(largeur).toInt(&ok) : 200;
-    if (!ok || pixels < 8 || pixels > 10000)
-        return erreurUsage(err, QStringLiteral("--width takes a number of pixels from 8 to 10000"));
+    if (!ok || pixels < 8 || pixels > 4000)
+        return erreurUsage(err, QStringLiteral("--width takes a number of pixels from 8 to 4000"));
 
     QString texte = commande.parser.value(blason);
     if (!avecBlason) {
@@ -498,8 +498,8 @@ QString usage()
         "  info                table sizes, load report and load time\n"
         "  draw (N | --blazon TEXT) --out FILE.png|FILE.svg [--width W]\n"
         "                      the arms of family N, or of a French blazon, drawn on a\n"
-        "                      shield W pixels wide (default 200) and 1.2 W high; the\n"
-        "                      words not understood go to stderr\n"
+        "                      shield W pixels wide (8 to 4000, default 200) and 1.2 W\n"
+        "                      high; the words not understood go to stderr\n"
         "\n"
         "search and simple print one line per family found: its number in six digits, a tab\n"
         "and its name; with --format json, one JSON document with the summary, the count and\n"

@@ -268,6 +268,10 @@ class Reader
     std::size_t m_i = 0;
     QStringList m_unread;
     std::optional<Tincture> m_last; // for "du même"
+    // Arms inside arms (quarters, sur le tout) go this deep at most; deeper, the words are
+    // left unread, so that no text can exhaust the stack.
+    static constexpr int maxDepth = 4;
+    int m_depth = 0;
 
     bool atEnd() const { return m_i >= m_tokens.size(); }
 
@@ -295,8 +299,11 @@ class Reader
         return true;
     }
 
+    // The word at hand left unread; nothing when a clause has consumed the text to its end.
     void unread()
     {
+        if (atEnd())
+            return;
         if (!isPunct())
             m_unread << m_tokens[m_i].original;
         ++m_i;
@@ -410,7 +417,7 @@ class Reader
         }
         pieces(arms);
         skipPunct();
-        if (atPart())
+        if (atPart() && m_depth < maxDepth)
             parts(arms);
     }
 
@@ -468,6 +475,14 @@ class Reader
     // "sur le tout".
     Arms readArms(bool inPart)
     {
+        ++m_depth;
+        Arms arms = readArmsHere(inPart);
+        --m_depth;
+        return arms;
+    }
+
+    Arms readArmsHere(bool inPart)
+    {
         Arms arms;
         field(arms);
         Subject subject = Subject::None;
@@ -496,7 +511,7 @@ class Reader
             arms.seme = c;
             return true;
         }
-        if (accept({u"SUR", u"LE", u"TOUT"})) {
+        if (m_depth < maxDepth && accept({u"SUR", u"LE", u"TOUT"})) {
             if (accept({u"D", u"UN"}) || accept({u"D", u"UNE"}))
                 accept({u"ECUSSON"});
             arms.surLeTout.assign(1, readArms(false));

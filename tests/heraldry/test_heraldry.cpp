@@ -268,6 +268,38 @@ TEST(Reader, TrickyBlazons)
     }
 }
 
+// Any text gives arms: words in any order, punctuation anywhere, arms nested without end.
+TEST(Reader, AnyTextGivesArms)
+{
+    const QStringList words = {u"d'azur"_s,     u"au"_s,    u"1"_s,        u"aux"_s,  u"et"_s,
+                               u"écartelé"_s,   u"sur"_s,   u"le"_s,       u"tout"_s, u"chargé"_s,
+                               u"de"_s,         u"trois"_s, u"lions"_s,    u"chef"_s, u"semé"_s,
+                               u","_s,          u":"_s,     u"l'un"_s,     u"en"_s,   u"l'autre"_s,
+                               u"accompagné"_s, u"2"_s,     u"brochant"_s, u"à"_s,    u"la"_s};
+    std::mt19937 rng(3);
+    for (int i = 0; i < 3000; ++i) {
+        QStringList text;
+        const int n = std::uniform_int_distribution<int>(0, 40)(rng);
+        for (int k = 0; k < n; ++k)
+            text << words[std::uniform_int_distribution<qsizetype>(0, words.size() - 1)(rng)];
+        const BlazonReading r = readBlazon(text.join(u' '));
+        EXPECT_FALSE(shieldImage(r.arms, 40).isNull());
+    }
+
+    QString nested = u"D'or"_s;
+    for (int i = 0; i < 20000; ++i)
+        nested += u", sur le tout d'azur"_s;
+    const BlazonReading deep = readBlazon(nested);
+    const Arms *a = &deep.arms;
+    int depth = 0;
+    while (!a->surLeTout.empty()) {
+        a = &a->surLeTout.front();
+        ++depth;
+    }
+    EXPECT_LT(depth, 6);
+    EXPECT_GT(deep.unread.size(), 1000);
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
