@@ -243,6 +243,14 @@ struct Arms
     // A charge over a divided field: "... brochant sur le tout".
     bool brochant = false;
 
+    // A bordure besides another ordinary: "à la fasce d'or, à la bordure engrêlée de gueules".
+    struct Border
+    {
+        Tincture tincture = Tincture::Gueules;
+        Line line = Line::Droit;
+    };
+    std::optional<Border> bordure;
+
     std::optional<Chief> chief;
     Brisure brisure = Brisure::None;
     Tincture brisureTincture = Tincture::Argent;

@@ -1164,6 +1164,14 @@ void paintBody(QPainter &painter, const Arms &arms, const QPainterPath &area)
         fillPiece(painter, ord, arms.ordinaryTincture, arms.ordinaryCounterchanged, ground);
         outline(painter, ord);
     }
+    if (arms.bordure) {
+        Arms border;
+        border.ordinary = Ordinary::Bordure;
+        border.ordinaryLine = arms.bordure->line;
+        const QPainterPath path = ordinaryPath(border, 0, area);
+        fillArea(painter, path, arms.bordure->tincture);
+        outline(painter, path);
+    }
     if (arms.chief) {
         QPolygonF poly;
         poly << QPointF(-5, -5) << QPointF(W + 5, -5);

@@ -571,6 +571,13 @@ class Reader
         const bool crosses = o != m_v.ordinaries.cend() && o->ordinary == Ordinary::Croix && n > 1;
         if (o != m_v.ordinaries.cend() && !crosses) {
             const bool principal = principalOrdinary(o->ordinary);
+            if (o->ordinary == Ordinary::Bordure && arms.ordinary != Ordinary::None &&
+                !arms.bordure) {
+                ++m_i;
+                bordure(arms);
+                subject = Subject::None;
+                return true;
+            }
             if (arms.ordinary != Ordinary::None || (principal && arms.charge))
                 return false;
             ++m_i;
@@ -595,10 +602,35 @@ class Reader
         return true;
     }
 
+    // A bordure when the ordinary is already another piece: its line and tincture.
+    void bordure(Arms &arms)
+    {
+        Arms::Border b;
+        bool tinctured = false;
+        while (!atEnd()) {
+            if (!tinctured && unknownBeforeTincture()) {
+                unread();
+            } else if (const auto l = m_v.lines.constFind(word()); l != m_v.lines.cend()) {
+                b.line = *l;
+                ++m_i;
+            } else if (const std::optional<Tincture> t = plainTincture(arms)) {
+                b.tincture = *t;
+                tinctured = true;
+            } else {
+                break;
+            }
+        }
+        arms.bordure = b;
+    }
+
     void ordinaryAttributes(Arms &arms)
     {
+        bool tinctured = false;
         while (!atEnd()) {
-            if (const auto f = m_v.crossForms.constFind(word()); f != m_v.crossForms.cend()) {
+            if (!tinctured && unknownBeforeTincture()) {
+                unread();
+            } else if (const auto f = m_v.crossForms.constFind(word());
+                       f != m_v.crossForms.cend()) {
                 arms.crossForm = *f;
                 ++m_i;
             } else if (const auto l = m_v.lines.constFind(word()); l != m_v.lines.cend()) {
@@ -607,6 +639,7 @@ class Reader
             } else if (const std::optional<TinctureRead> t = tincture(arms)) {
                 arms.ordinaryTincture = t->tincture;
                 arms.ordinaryCounterchanged = t->counterchanged;
+                tinctured = true;
             } else {
                 return;
             }
@@ -864,6 +897,8 @@ class Reader
             return false;
         }
         arms.brisure = b;
+        if (unknownBeforeTincture())
+            unread();
         if (const std::optional<Tincture> t = plainTincture(arms))
             arms.brisureTincture = *t;
         accept({u"PERI", u"EN", u"BANDE"});
