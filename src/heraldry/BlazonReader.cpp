@@ -309,6 +309,15 @@ class Reader
         ++m_i;
     }
 
+    // The words from debut on, read but with no place in the model: a third group of charges.
+    void unreadSince(std::size_t debut)
+    {
+        for (std::size_t k = debut; k < m_i && k < m_tokens.size(); ++k) {
+            if (!m_tokens[k].word.isEmpty())
+                m_unread << m_tokens[k].original;
+        }
+    }
+
     void skipPunct()
     {
         while (!atEnd() && isPunct())
@@ -529,20 +538,21 @@ class Reader
         }
         if (brisure(arms))
             return true;
+        const std::size_t debut = m_i;
         if (agreeing() == u"CHARGE" && (word(1) == u"D" || word(1) == u"DE")) {
             ++m_i;
-            chargedWith(arms, subject);
+            chargedWith(arms, subject, debut);
             return true;
         }
         if (const QString a = agreeing(); (a == u"ACCOMPAGNE" || a == u"CANTONNE" ||
                                            a == u"ACCOSTE" || a == u"SURMONTE" || a == u"COTOYE")) {
             ++m_i;
-            accompaniedBy(arms);
+            accompaniedBy(arms, debut);
             subject = Subject::Accompaniment;
             return true;
         }
         if (const std::optional<int> n = article())
-            return piece(arms, *n, subject);
+            return piece(arms, *n, subject, debut);
         return false;
     }
 
@@ -565,7 +575,7 @@ class Reader
     }
 
     // An ordinary or a charge after its article.
-    bool piece(Arms &arms, int n, Subject &subject)
+    bool piece(Arms &arms, int n, Subject &subject, std::size_t debut)
     {
         const auto o = m_v.ordinaries.constFind(word());
         const bool crosses = o != m_v.ordinaries.cend() && o->ordinary == Ordinary::Croix && n > 1;
@@ -597,7 +607,7 @@ class Reader
             arms.accompaniment = Accompaniment{c, false};
             subject = Subject::Accompaniment;
         } else {
-            m_unread << c.other;
+            unreadSince(debut);
         }
         return true;
     }
@@ -795,7 +805,7 @@ class Reader
         return true;
     }
 
-    void chargedWith(Arms &arms, Subject subject)
+    void chargedWith(Arms &arms, Subject subject, std::size_t debut)
     {
         accept({u"DE"}) || accept({u"D"});
         const int n = number().value_or(1);
@@ -812,12 +822,12 @@ class Reader
             arms.chief->charge = c;
             return;
         default:
-            m_unread << (c.other.isEmpty() ? chargeInfo(c.kind).singular.toString() : c.other);
+            unreadSince(debut);
             return;
         }
     }
 
-    void accompaniedBy(Arms &arms)
+    void accompaniedBy(Arms &arms, std::size_t debut)
     {
         Accompaniment a;
         accept({u"EN", u"CHEF"});
@@ -844,8 +854,7 @@ class Reader
             m_i = mark;
         }
         if (arms.accompaniment)
-            m_unread << (a.charge.other.isEmpty() ? chargeInfo(a.charge.kind).plural.toString()
-                                                  : a.charge.other);
+            unreadSince(debut);
         else
             arms.accompaniment = a;
     }

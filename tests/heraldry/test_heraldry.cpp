@@ -274,6 +274,14 @@ TEST(Reader, TrickyBlazons)
         EXPECT_EQ(r.arms.ordinaryTincture, Tincture::Sable);
     }
     {
+        // A third group of charges has no place: its words are returned, the rest is kept.
+        const BlazonReading r = readBlazon(u"D'azur au lion d'or accompagné de trois étoiles "
+                                           u"d'argent, et à deux croissants du même"_s);
+        EXPECT_EQ(r.unread, (QStringList{u"à"_s, u"deux"_s, u"croissants"_s, u"du"_s, u"même"_s}));
+        ASSERT_TRUE(r.arms.accompaniment);
+        EXPECT_EQ(r.arms.accompaniment->charge.kind, ChargeKind::Etoile);
+    }
+    {
         const Arms a = readBlazon(u"De sable à trois hermines d'argent"_s).arms;
         ASSERT_TRUE(a.charge);
         EXPECT_EQ(a.charge->kind, ChargeKind::Moucheture);
