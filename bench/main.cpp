@@ -5,8 +5,10 @@
 //   armorist-bench run --base URL --fts DB [--runs N] [--query K] [--benchmark_* flags]
 //                                            times each query (or query K only, to profile
 //                                            it) and its FTS5 equivalent
+//   armorist-bench heraldry --base URL JSON  reads every family's blazon and draws a sample
 
 #include "FtsIndex.h"
+#include "Heraldry.h"
 #include "Queries.h"
 
 #include "base/Database.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -29,6 +32,7 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 using namespace armorist;
 
@@ -40,7 +44,8 @@ const char *const usageText =
     "usage: armorist-bench fts-build --base URL DB\n"
     "       armorist-bench dump --base URL DIR\n"
     "       armorist-bench run --base URL --fts DB [--runs N] [--query K] [--benchmark_* "
-    "flags]\n";
+    "flags]\n"
+    "       armorist-bench heraldry --base URL JSON\n";
 
 // A field of /proc/self/status in KiB ("VmHWM", "VmRSS"); 0 when absent.
 long statusKib(const std::string &field)
@@ -218,7 +223,15 @@ int run(const QString &url, const QString &ftsPath, int runs, int seule)
 int main(int argc, char *argv[])
 {
     benchmark::Initialize(&argc, argv);
-    QCoreApplication app(argc, argv);
+    // The painter writes the names of unknown charges, which needs the fonts of a
+    // QGuiApplication; the other commands keep the plain core application.
+    const bool dessin =
+        std::find(argv + 1, argv + argc, std::string_view("heraldry")) != argv + argc;
+    if (dessin && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        dessin ? std::make_unique<QGuiApplication>(argc, argv)
+               : std::make_unique<QCoreApplication>(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     QString url;
     QString ftsPath;
@@ -244,6 +257,11 @@ int main(int argc, char *argv[])
         if (command == u"fts-build" && positional.size() == 2 && !url.isEmpty()) {
             const std::unique_ptr<Contenu> contenu = charger(url);
             bench::FtsIndex::construire(contenu->db, positional[1]);
+            return 0;
+        }
+        if (command == u"heraldry" && positional.size() == 2 && !url.isEmpty()) {
+            const std::unique_ptr<Contenu> contenu = charger(url);
+            bench::mesurerHeraldique(contenu->db, positional[1]);
             return 0;
         }
         if (command == u"dump" && positional.size() == 2 && !url.isEmpty())

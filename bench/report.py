@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the Markdown table of scripts/bench from its measurements.
 
-report.py STARTUP_TSV BENCH_JSON FETCHED_BYTES FILE_COUNT MACHINE_LINE GUI_TSV
+report.py STARTUP_TSV BENCH_JSON FETCHED_BYTES FILE_COUNT MACHINE_LINE GUI_TSV HERALDRY_JSON
   STARTUP_TSV: lines "program|reference<TAB>start<TAB>end" (seconds), one per run
   BENCH_JSON:  the Google Benchmark JSON output of armorist-bench run
   GUI_TSV:     lines "label<TAB>shown<TAB>stall<TAB>complete" (ms) of armorist-bench-gui
+  HERALDRY_JSON: the figures of armorist-bench heraldry
 """
 
 import json
@@ -15,6 +16,8 @@ START_TARGET = 3.0
 MEMORY_TARGET = 3.0
 QUERY_TARGET_MS = 50.0
 PAGE_TARGET_MS = 100.0
+READ_TARGET = 0.95
+SHIELD_TARGET_MS = 1.0
 
 
 def seconds(text):
@@ -164,7 +167,36 @@ def main():
                    f"{ms(max(entry['stall']))}] | {complete:.0f} [{spread(entry['complete'])}] "
                    f"| {len(entry['shown'])} | {verdict(ok)} |")
     out.append("")
+    out.extend(heraldry(sys.argv[7]))
     print("\n".join(out))
+
+
+def heraldry(path):
+    with open(path, encoding="utf-8") as f:
+        h = json.load(f)
+    blazons = h["blazons"]
+    fully = h["read_fully"] / blazons
+    same = h["same_text"] / blazons
+    out = ["## Arms drawn from their blazon", ""]
+    out.append(f"The blazon of each of the {blazons} families read by the French blazon reader. "
+               "Read fully: no word left over. Field and ordinaries right: counted only where "
+               "the model, blazoned again by the writer, gives back the very text read, which "
+               "proves the field, the ordinaries and the charges right (a lower bound). Time: "
+               f"reading and painting one shield, median over {h['timed']} families (one in "
+               "40), into a transparent image of the width given.")
+    out.append("")
+    out.append("| measure | value | target |")
+    out.append("|---|---:|---|")
+    out.append(f"| read fully | {h['read_fully']} / {blazons} ({fully:.2%}) "
+               f"| ≥ {READ_TARGET:.0%}: {verdict(fully >= READ_TARGET)} |")
+    out.append(f"| drawn with field and ordinaries right (lower bound) | {h['same_text']} / "
+               f"{blazons} ({same:.2%}) | |")
+    for width in (32, 200):
+        t = h[f"median_ms_{width}"]
+        out.append(f"| read + paint, {width} px wide (median) | {t:.3f} ms "
+                   f"| ≤ {SHIELD_TARGET_MS:.0f} ms: {verdict(t <= SHIELD_TARGET_MS)} |")
+    out.append("")
+    return out
 
 
 if __name__ == "__main__":

@@ -35,7 +35,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -350,10 +349,7 @@ void MainWindow::activerRecherches(bool actives)
 
 QSettings MainWindow::reglagesInterface()
 {
-    // Beside the content settings, in a file of its own: the program writes this one.
-    return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/armorist/interface.ini"),
-                     QSettings::IniFormat);
+    return QSettings(net::interfaceSettingsPath(), QSettings::IniFormat);
 }
 
 void MainWindow::restaurerPagesListes()

@@ -2,6 +2,8 @@
 
 #include "app/LanguageTable.h"
 #include "base/Database.h"
+#include "heraldry/ArmsPainter.h"
+#include "heraldry/BlazonReader.h"
 #include "net/Fetcher.h"
 #include "net/Settings.h"
 #include "search/DrawingSearch.h"
@@ -11,9 +13,13 @@
 #include "text/Normalize.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
+#include <QSvgGenerator>
 #include <QTextStream>
 #include <QUrl>
 
@@ -383,6 +389,72 @@ int info(const QStringList &arguments, const QString &base, QTextStream &out, QT
     return exitOk;
 }
 
+// The shield into FILE.png or FILE.svg, width pixels wide.
+bool ecrireBouclier(const heraldry::Arms &arms, int largeur, const QString &fichier)
+{
+    if (QFileInfo(fichier).suffix().compare(u"svg", Qt::CaseInsensitive) != 0)
+        return heraldry::shieldImage(arms, largeur).save(fichier, "PNG");
+    QSvgGenerator svg;
+    svg.setFileName(fichier);
+    const int hauteur = heraldry::shieldHeight(largeur);
+    svg.setResolution(96); // sizes in CSS pixels
+    svg.setSize(QSize(largeur, hauteur));
+    svg.setViewBox(QRect(0, 0, largeur, hauteur));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    heraldry::paintShield(painter, arms, QRectF(0, 0, largeur, hauteur));
+    return painter.end();
+}
+
+int dessiner(const QStringList &arguments, const QString &base, QTextStream &out, QTextStream &err)
+{
+    Commande commande;
+    const QCommandLineOption blason = option("blazon", "TEXT");
+    const QCommandLineOption sortie = option("out", "FILE");
+    const QCommandLineOption largeur = option("width", "W");
+    commande.parser.addOptions({blason, sortie, largeur});
+    const bool avecBlason =
+        std::any_of(arguments.begin(), arguments.end(), [](const QString &argument) {
+            return argument == u"--blazon" || argument.startsWith(u"--blazon=");
+        });
+    if (const std::optional<int> fin = commande.lire(arguments, avecBlason ? 0 : 1, out, err))
+        return *fin;
+    const QString fichier = commande.parser.value(sortie);
+    const QString suffixe = QFileInfo(fichier).suffix().toLower();
+    if (suffixe != u"png" && suffixe != u"svg")
+        return erreurUsage(err, QStringLiteral("draw needs --out FILE.png or --out FILE.svg"));
+    bool ok = true;
+    const int pixels =
+        commande.parser.isSet(largeur) ? commande.parser.value(largeur).toInt(&ok) : 200;
+    if (!ok || pixels < 8 || pixels > 4000)
+        return erreurUsage(err, QStringLiteral("--width takes a number of pixels from 8 to 4000"));
+
+    QString texte = commande.parser.value(blason);
+    if (!avecBlason) {
+        const int nf = commande.parser.positionalArguments().first().toInt(&ok);
+        if (!ok || nf < 0)
+            return erreurUsage(err, QStringLiteral("draw takes a family number or --blazon TEXT"));
+        std::unique_ptr<Contenu> contenu = charger(base, err);
+        if (!contenu)
+            return exitUsage;
+        base::Database &db = contenu->db;
+        if (nf >= db.base.nbFamilles)
+            return erreurUsage(
+                err,
+                QStringLiteral("no family %1: the base has %2").arg(nf).arg(db.base.nbFamilles));
+        texte = search::FicheFamille(nf, db.base, db.catalogue, db.chunks).bla;
+    }
+    const heraldry::BlazonReading lecture = heraldry::readBlazon(texte);
+    if (!lecture.unread.isEmpty())
+        err << "armorist-cli: words not understood: " << lecture.unread.join(u' ') << '\n';
+    if (!ecrireBouclier(lecture.arms, pixels, fichier)) {
+        err << "armorist-cli: cannot write " << fichier << '\n';
+        return exitUsage;
+    }
+    return exitOk;
+}
+
 } // namespace
 
 QString usage()
@@ -424,6 +496,10 @@ QString usage()
         "  names TEXT          the first family whose name begins with TEXT (-1: none)\n"
         "  drawings TEXT       the example drawings whose words include those of TEXT\n"
         "  info                table sizes, load report and load time\n"
+        "  draw (N | --blazon TEXT) --out FILE.png|FILE.svg [--width W]\n"
+        "                      the arms of family N, or of a French blazon, drawn on a\n"
+        "                      shield W pixels wide (8 to 4000, default 200) and 1.2 W\n"
+        "                      high; the words not understood go to stderr\n"
         "\n"
         "search and simple print one line per family found: its number in six digits, a tab\n"
         "and its name; with --format json, one JSON document with the summary, the count and\n"
@@ -442,6 +518,8 @@ int executer(const QStringList &arguments, const QString &base, QTextStream &out
         return texteSimple(arguments, base, out, err);
     if (commande == u"info")
         return info(arguments, base, out, err);
+    if (commande == u"draw")
+        return dessiner(arguments, base, out, err);
     return erreurUsage(err, QStringLiteral("unknown command \"%1\"").arg(commande));
 }
 

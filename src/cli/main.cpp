@@ -2,15 +2,26 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 int main(int argc, char *argv[])
 {
     using namespace armorist::cli;
 
-    QCoreApplication app(argc, argv);
+    // Drawing writes text into pictures (named charges), which needs the fonts of a
+    // QGuiApplication; it draws off-screen.
+    const bool dessin = std::find(argv + 1, argv + argc, std::string_view("draw")) != argv + argc;
+    if (dessin && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        dessin ? std::make_unique<QGuiApplication>(argc, argv)
+               : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("armorist-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ARMORIST_VERSION));
 

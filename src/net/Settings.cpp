@@ -133,6 +133,18 @@ class Loader
 
 } // namespace
 
+QString settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/armorist/armorist.ini");
+}
+
+QString interfaceSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/armorist/interface.ini");
+}
+
 Settings Settings::load(const QString &baseOverride)
 {
     Loader loader;

@@ -27,6 +27,9 @@ struct Settings
 
 // The INI file that the settings are read from (it may not exist).
 QString settingsFilePath();
+// The file of the interface state that the program keeps between runs (window, lists, language),
+// beside the settings but apart from them: the program writes this one, never the user's.
+QString interfaceSettingsPath();
 
 // The bundled sample content beside the program (a file URL), the default base address.
 QString defaultBaseUrl();

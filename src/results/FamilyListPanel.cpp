@@ -1,9 +1,11 @@
 #include "results/FamilyListPanel.h"
 
 #include "base/Database.h"
+#include "net/Settings.h"
 #include "results/ArmorialSelectionPanel.h"
 #include "results/CountLabel.h"
 #include "results/EdKP.h"
+#include "results/ShieldGutterWidget.h"
 #include "search/FamilyInfo.h"
 #include "search/Search.h"
 
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTextCursor>
@@ -83,8 +86,11 @@ void ImpressionEcus(const QString &zNomBL, const QString &zComBL, const QString 
     c.insertText(zNomBL + u'\n', format(Qt::red, 11, true));
     if (!zComBL.isEmpty())
         c.insertText(zComBL + u'\n', format(QColor(0, 128, 0), 10, false));
-    if (!zLda.isEmpty())
-        c.insertText(zLda + u'\n', format(Qt::black, 10, false));
+    if (!zLda.isEmpty()) {
+        QTextCharFormat blason = format(Qt::black, 10, false);
+        blason.setProperty(blazonProperty, true);
+        c.insertText(zLda + u'\n', blason);
+    }
     c.insertText(QStringLiteral("\n"), format(Qt::black, 10, false));
 }
 
@@ -99,6 +105,7 @@ FamilyListPanel::FamilyListPanel(int coter, QWidget *parent)
       m_h_ARM(action(QStringLiteral("h_ARM") + m_s, 36, "selection-mode-symbolic")),
       m_h_COP(action(QStringLiteral("h_COP") + m_s, 35, "edit-copy-symbolic")),
       m_h_ECR(action(QStringLiteral("h_ECR") + m_s, 53, "view-dual-symbolic")),
+      m_h_ECU(action(QStringLiteral("x_ECU") + m_s, 0, "image-x-generic-symbolic")),
       m_pile(new QStackedWidget(this)), m_NF(new QLabel(this))
 {
     m_suiteTexte->setInterval(0);
@@ -190,6 +197,7 @@ QWidget *FamilyListPanel::creerListe()
     outils->addWidget(outil(QStringLiteral("x_bt") + s + QStringLiteral("AR"), m_h_AFA));
     outils->addWidget(outil(QStringLiteral("x_bt") + s + QStringLiteral("AL"), m_h_ARM));
     outils->addWidget(outil(QStringLiteral("x_btC") + s, m_h_COP));
+    outils->addWidget(outil(QStringLiteral("x_btEC") + s, m_h_ECU));
     outils->addStretch(1);
 
     m_Ed = new QLineEdit(liste);
@@ -241,6 +249,7 @@ QWidget *FamilyListPanel::creerListe()
     m_MH->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     colonne->addWidget(m_REd);
     colonne->addWidget(m_MH, 1);
+    creerEcus();
     m_split->addWidget(m_lstBox);
     m_split->addWidget(textes);
     m_split->setStretchFactor(0, 0);
@@ -255,6 +264,22 @@ QWidget *FamilyListPanel::creerListe()
     page->addLayout(saisie);
     page->addWidget(m_split, 1);
     return liste;
+}
+
+// The shields before the blazons of the text panel, shown or not as the settings remember.
+void FamilyListPanel::creerEcus()
+{
+    m_ecus = new ShieldGutterWidget(m_MH);
+    const QString cle = QStringLiteral("lists/shields") + m_s;
+    m_h_ECU->setCheckable(true);
+    m_h_ECU->setToolTip(QStringLiteral("Écus dessinés d'après les blasons"));
+    m_h_ECU->setChecked(
+        QSettings(net::interfaceSettingsPath(), QSettings::IniFormat).value(cle, true).toBool());
+    m_ecus->montrer(m_h_ECU->isChecked());
+    connect(m_h_ECU, &QAction::toggled, this, [this, cle](bool visible) {
+        m_ecus->montrer(visible);
+        QSettings(net::interfaceSettingsPath(), QSettings::IniFormat).setValue(cle, visible);
+    });
 }
 
 void FamilyListPanel::brancher(const ContexteResultats &contexte)

@@ -22,6 +22,7 @@ class QToolButton;
 namespace armorist::results {
 
 class ArmorialSelectionPanel;
+class ShieldGutterWidget;
 
 // Writes one family block at the end of a rich text: the name (red, 11 points, bold and
 // underlined), the comment (green, 10) when there is one, the blazon (black, 10) when there is
@@ -95,6 +96,7 @@ class FamilyListPanel final : public QWidget
     QAction *action(const QString &name, int row, const char *icon);
     QToolButton *outil(const QString &name, QAction *action);
     QWidget *creerListe();
+    void creerEcus();
 
     // The one place where a family's text is written into the text panel, at its end.
     void ARajouterLignes(int nf);
@@ -139,6 +141,7 @@ class FamilyListPanel final : public QWidget
     QAction *m_h_ARM;
     QAction *m_h_COP;
     QAction *m_h_ECR;
+    QAction *m_h_ECU; // the shields before the blazons
 
     QStackedWidget *m_pile;
     QWidget *m_tout = nullptr;
@@ -151,6 +154,7 @@ class FamilyListPanel final : public QWidget
     QTextEdit *m_MH = nullptr;
     QSplitter *m_split = nullptr;
     ArmorialSelectionPanel *m_armoriaux;
+    ShieldGutterWidget *m_ecus = nullptr;
 };
 
 } // namespace armorist::results

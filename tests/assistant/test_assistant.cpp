@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -1100,21 +1101,28 @@ void TestAssistant::pictureOfTheSearchedArms()
     QVERIFY(!w<QWidget>(QStringLiteral("pnLstCri"))->isVisible());
     QVERIFY(w<QToolButton>(QStringLiteral("x_asschi"))->isVisible());
     QVERIFY(w<QToolButton>(QStringLiteral("bt_decharger"))->isVisible());
-    // The dialog answered as the user does: the file chosen, then "Open".
+    // The dialog answered as the user does: the file chosen, then "Open". The dialog's file
+    // model fills in on a thread of its own and may still change the selection: the answer is
+    // given again as long as the dialog stays open, so that a busy machine cannot hang the test.
     QString filtre;
     QTimer sonde;
     sonde.setInterval(20);
     connect(&sonde, &QTimer::timeout, this, [&] {
-        auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *boite = qobject_cast<QMessageBox *>(modal)) {
+            boite->reject();
+            return;
+        }
+        auto *dialogue = qobject_cast<QFileDialog *>(modal);
         if (!dialogue || dialogue->objectName() != u"OPG")
             return;
-        sonde.stop();
         filtre = dialogue->nameFilters().value(0);
         dialogue->selectFile(haute);
         QMetaObject::invokeMethod(dialogue, "accept", Qt::QueuedConnection);
     });
     sonde.start();
     w<QToolButton>(QStringLiteral("x_asschi"))->click();
+    sonde.stop();
     QVERIFY(filtre.contains(QStringLiteral("*.jpg")) && filtre.contains(QStringLiteral("*.png")));
     QCOMPARE(assistant->fichierImage(), haute);
     QCOMPARE(imgChargee->pixmap().size(), QSize(400, 600));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -198,4 +200,43 @@ TEST_F(CliTest, UsageErrorsAndUnloadableBase)
     const Resultat info = cli({u"info"_qs});
     EXPECT_EQ(info.status, 0);
     EXPECT_TRUE(info.out.contains(u"load time"_qs));
+}
+
+// The arms of a family of the base (2: "d'azur à la fasce ondée d'argent") or of a blazon,
+// drawn into a PNG or an SVG; the words not understood go to stderr.
+TEST_F(CliTest, DrawsTheArmsOfAFamilyOrOfABlazon)
+{
+    QTemporaryDir out;
+    const QString png = out.filePath(u"famille.png"_qs);
+    Resultat r = cli({u"draw"_qs, u"2"_qs, u"--out"_qs, png, u"--width"_qs, u"100"_qs});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QImage image(png);
+    ASSERT_EQ(image.size(), QSize(100, 120));
+    const QColor chief = image.pixelColor(50, 6);
+    EXPECT_GT(chief.blue(), chief.red() + 80); // azur
+    const QColor fasce = image.pixelColor(50, 70);
+    EXPECT_GT(fasce.red(), 230); // argent
+    EXPECT_GT(fasce.blue(), 230);
+    EXPECT_EQ(image.pixelColor(1, 119).alpha(), 0); // beside the point of the shield
+
+    const QString svg = out.filePath(u"blason.svg"_qs);
+    r = cli({u"draw"_qs, u"--blazon"_qs, u"D'or au griffon volant de sable"_qs, u"--out"_qs, svg},
+            false);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"words not understood: volant"_qs)) << r.err.toStdString();
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("<svg") && text.contains("viewBox=\"0 0 200 240\""))
+        << text.left(300).toStdString();
+
+    for (const QStringList &wrong :
+         {QStringList{u"draw"_qs, u"2"_qs, u"--out"_qs, out.filePath(u"x.jpg"_qs)},
+          QStringList{u"draw"_qs, u"2"_qs, u"--out"_qs, png, u"--width"_qs, u"0"_qs},
+          QStringList{u"draw"_qs, u"--blazon"_qs, u"D'or"_qs, u"2"_qs, u"--out"_qs, png},
+          QStringList{u"draw"_qs, u"15"_qs, u"--out"_qs, png}}) {
+        r = cli(wrong);
+        EXPECT_EQ(r.status, 2) << wrong.join(u' ').toStdString();
+        EXPECT_FALSE(r.err.isEmpty());
+    }
 }

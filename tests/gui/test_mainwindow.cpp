@@ -121,8 +121,7 @@ class TestMainWindow : public QObject
 void TestMainWindow::init()
 {
     // Every test starts as a first run.
-    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                  QStringLiteral("/armorist/interface.ini"));
+    QFile::remove(armorist::net::interfaceSettingsPath());
 }
 
 void TestMainWindow::languageRoundTripRestoresEveryText()

@@ -6,6 +6,8 @@
 #include "MessageBoxes.h"
 #include "app/MainWindow.h"
 #include "base/Database.h"
+#include "heraldry/ArmsPainter.h"
+#include "heraldry/BlazonReader.h"
 #include "net/Fetcher.h"
 #include "net/Settings.h"
 #include "results/FamilyListPanel.h"
@@ -14,6 +16,7 @@
 #include "text/Encoding.h"
 #include "text/Normalize.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -27,11 +30,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -103,6 +108,7 @@ class TestLists : public QObject
     void detailedFileWithCtrlAndShift();
     void largePageShowsAtOnceAndFillsInSteps();
     void repeatAndSaveFromTheKeyboard();
+    void shieldsBesideTheBlazons();
 
   private:
     template <typename T> T *w(const char *name) const
@@ -167,8 +173,7 @@ void TestLists::initTestCase()
 
     // The working folder, where result files go, is the current folder at start; a first run.
     QDir::setCurrent(m_travail.path());
-    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                  QStringLiteral("/armorist/interface.ini"));
+    QFile::remove(net::interfaceSettingsPath());
     net::Settings settings;
     settings.baseServeur = racine;
     settings.versionsUrl = racine + QStringLiteral("logiciels/versions.txt");
@@ -617,6 +622,63 @@ void TestLists::repeatAndSaveFromTheKeyboard()
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.first().startsWith(texteLigne(244)));
     QVERIFY(QFile::exists(m_travail.filePath(QStringLiteral("lion.txt"))));
+}
+
+// Each blazon line in sight has its shield drawn before it, in a strip that leaves the text as
+// it is; the tool button hides the shields and the settings remember it.
+void TestLists::shieldsBesideTheBlazons()
+{
+    QVERIFY(boites([&] { rechercher(QStringLiteral("lion")); }).isEmpty());
+    auto *texte = w<QTextEdit>("re_GMH");
+    auto *ecus = w<QWidget>("re_GMH_ecus");
+    QAction *bouton = a("x_ECUG");
+    QVERIFY(bouton->isChecked());
+    QVERIFY(texte->isVisible());
+    QVERIFY(ecus->isVisible());
+    QVERIFY(texte->document()->rootFrame()->frameFormat().leftMargin() >= 30);
+
+    // The first blazon of the panel: the first line read with no word left over (names and
+    // comments leave theirs), and the shield that its text gives.
+    QTextBlock blason = texte->document()->begin();
+    while (blason.isValid() &&
+           (blason.text().isEmpty() || !heraldry::readBlazon(blason.text()).unread.isEmpty()))
+        blason = blason.next();
+    QVERIFY(blason.isValid());
+    const QImage attendu = heraldry::shieldImage(heraldry::readBlazon(blason.text()).arms, 26);
+    const int haut = int(texte->document()->documentLayout()->blockBoundingRect(blason).top()) -
+                     texte->verticalScrollBar()->value() + 1;
+    const QImage image = ecus->grab().toImage();
+    int pareils = 0;
+    int opaques = 0;
+    for (int y = 0; y < attendu.height(); ++y) {
+        for (int x = 0; x < attendu.width(); ++x) {
+            const QColor c = attendu.pixelColor(x, y);
+            if (c.alpha() < 255 || y + haut >= image.height())
+                continue;
+            ++opaques;
+            const QColor vu = image.pixelColor(4 + x, haut + y);
+            pareils += std::abs(vu.red() - c.red()) + std::abs(vu.green() - c.green()) +
+                           std::abs(vu.blue() - c.blue()) <
+                       24;
+        }
+    }
+    QVERIFY(opaques > 300);
+    QVERIFY2(pareils * 10 > opaques * 9,
+             qPrintable(QStringLiteral("%1 of %2").arg(pareils).arg(opaques)));
+
+    const QString avant = texte->toPlainText();
+    bouton->trigger();
+    QVERIFY(!ecus->isVisible());
+    QCOMPARE(texte->document()->rootFrame()->frameFormat().leftMargin(),
+             texte->document()->documentMargin());
+    QCOMPARE(texte->toPlainText(), avant);
+    const QString fichier = net::interfaceSettingsPath();
+    QCOMPARE(QSettings(fichier, QSettings::IniFormat).value(QStringLiteral("lists/shieldsG")),
+             QVariant(false));
+    bouton->trigger();
+    QVERIFY(ecus->isVisible());
+    QCOMPARE(QSettings(fichier, QSettings::IniFormat).value(QStringLiteral("lists/shieldsG")),
+             QVariant(true));
 }
 
 int main(int argc, char *argv[])

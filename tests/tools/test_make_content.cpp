@@ -3,7 +3,9 @@
 // the coded blazons the search tests.
 
 #include "database/ArmorialDatabase.h"
-#include "heraldry/Arms.h"
+#include "heraldry/Blazon.h"
+#include "heraldry/RandomArms.h"
+#include "heraldry/ArmsPainter.h"
 #include "heraldry/Jpeg.h"
 
 #include "text/CharTables.h"

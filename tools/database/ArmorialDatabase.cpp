@@ -6,7 +6,8 @@
 #include "database/Prose.h"
 #include "database/Replacements.h"
 #include "database/WordCodes.h"
-#include "heraldry/Arms.h"
+#include "heraldry/Blazon.h"
+#include "heraldry/RandomArms.h"
 #include "heraldry/Lexicon.h"
 #include "heraldry/Ornaments.h"
 

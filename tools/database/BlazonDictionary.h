@@ -1,6 +1,7 @@
 #pragma once
 
-#include "heraldry/Arms.h"
+#include "heraldry/Blazon.h"
+#include "heraldry/RandomArms.h"
 #include "heraldry/Lexicon.h"
 
 #include <QHash>

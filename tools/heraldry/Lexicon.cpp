@@ -9,6 +9,8 @@
 
 namespace armorist::content {
 
+using namespace armorist::heraldry;
+
 namespace {
 
 using detail::agree;
@@ -150,29 +152,6 @@ const std::vector<LexiconWord> &blazonLexicon()
 {
     static const std::vector<LexiconWord> words = buildLexicon();
     return words;
-}
-
-const std::vector<NumberWord> &numberWords()
-{
-    static const std::vector<NumberWord> numbers{
-        {QStringLiteral("deux"), 2},      {QStringLiteral("trois"), 3},
-        {QStringLiteral("quatre"), 4},    {QStringLiteral("cinq"), 5},
-        {QStringLiteral("six"), 6},       {QStringLiteral("sept"), 7},
-        {QStringLiteral("huit"), 8},      {QStringLiteral("neuf"), 9},
-        {QStringLiteral("dix"), 10},      {QStringLiteral("onze"), 11},
-        {QStringLiteral("douze"), 12},    {QStringLiteral("treize"), 13},
-        {QStringLiteral("quatorze"), 14}, {QStringLiteral("quinze"), 15},
-        {QStringLiteral("seize"), 16}};
-    return numbers;
-}
-
-QString numberWord(int value)
-{
-    for (const NumberWord &n : numberWords()) {
-        if (n.value == value)
-            return n.word;
-    }
-    return QString::number(value);
 }
 
 const std::vector<HeraldicClass> &heraldicClasses()

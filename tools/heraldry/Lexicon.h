@@ -1,5 +1,7 @@
 #pragma once
 
+#include "heraldry/Blazon.h"
+
 #include <QString>
 
 #include <vector>
@@ -7,6 +9,9 @@
 // Every blazon word the generator can write, with the dictionary that codes it, and the
 // heraldic classes that group them. The database gives each word its code.
 namespace armorist::content {
+
+using heraldry::numberWord;
+using heraldry::numberWords;
 
 enum class WordDictionary : quint8
 {
@@ -23,16 +28,6 @@ struct LexiconWord
 
 // Unique words, in a fixed order.
 const std::vector<LexiconWord> &blazonLexicon();
-
-struct NumberWord
-{
-    QString word; // "deux"
-    int value;    // 2
-};
-
-// "deux" to "seize". "un" and "une" are stop words and have no entry.
-const std::vector<NumberWord> &numberWords();
-QString numberWord(int value);
 
 struct HeraldicClass
 {

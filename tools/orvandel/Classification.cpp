@@ -125,6 +125,14 @@ QString partitionName(Partition partition)
         return QStringLiteral("Losangé");
     case Partition::Gironne:
         return QStringLiteral("Gironné");
+    case Partition::Barre:
+        return QStringLiteral("Barré");
+    case Partition::Fusele:
+        return QStringLiteral("Fuselé");
+    case Partition::TiercePal:
+        return QStringLiteral("Tiercé en pal");
+    case Partition::TierceFasce:
+        return QStringLiteral("Tiercé en fasce");
     }
     return QString();
 }

@@ -1,5 +1,6 @@
 #include "orvandel/Drawings.h"
 
+#include "heraldry/ArmsPainter.h"
 #include "heraldry/Jpeg.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include <QStringView>
 
 // What the blazon, the drawing and the dictionaries need to know about each charge.
-namespace armorist::content::detail {
+namespace armorist::heraldry::detail {
 
 // The figure drawn for a charge.
 enum class Shape : quint8
@@ -74,4 +74,4 @@ const ChargeInfo &chargeInfo(ChargeKind kind);
 // Adjective agreement: "couronné" -> "couronnées" for a feminine plural.
 QString agree(QStringView masculine, bool feminine, bool plural);
 
-} // namespace armorist::content::detail
+} // namespace armorist::heraldry::detail

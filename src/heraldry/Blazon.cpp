@@ -1,9 +1,8 @@
-#include "heraldry/Arms.h"
+#include "heraldry/Blazon.h"
 
 #include "heraldry/ChargeTable.h"
-#include "heraldry/Lexicon.h"
 
-namespace armorist::content {
+namespace armorist::heraldry {
 
 namespace {
 
@@ -230,6 +229,8 @@ void arrangement(Writer &w, const Charge &c, bool feminine)
     case Arrangement::EnOrle:
         w.word(u"en orle");
         return;
+    case Arrangement::Seme:
+        return;
     }
 }
 
@@ -326,14 +327,35 @@ void field(Writer &w, const Arms &arms)
         name = u"Gironné";
         pieces = u"huit";
         break;
+    case Partition::Barre:
+        name = u"Barré";
+        pieces = u"six";
+        break;
+    case Partition::Fusele:
+        name = u"Fuselé";
+        break;
+    case Partition::TiercePal:
+        name = u"Tiercé en pal";
+        break;
+    case Partition::TierceFasce:
+        name = u"Tiercé en fasce";
+        break;
     }
     w.word(name);
     w.tincture(arms.field[0]);
+    if (arms.partition == Partition::TiercePal || arms.partition == Partition::TierceFasce) {
+        w.comma();
+        w.tincture(arms.field[1]);
+        w.word(u"et");
+        w.tincture(arms.field[2]);
+        return;
+    }
     w.word(u"et");
     w.tincture(arms.field[1]);
-    if (!pieces.isEmpty()) {
+    const QString number = arms.pieces > 0 ? numberWord(arms.pieces) : pieces.toString();
+    if (!number.isEmpty()) {
         w.word(u"de");
-        w.word(pieces);
+        w.word(number);
         w.word(u"pièces");
     }
 }
@@ -477,6 +499,29 @@ void chief(Writer &w, const Arms &arms, const Chief &c)
 
 } // namespace
 
+const std::vector<NumberWord> &numberWords()
+{
+    static const std::vector<NumberWord> numbers{
+        {QStringLiteral("deux"), 2},      {QStringLiteral("trois"), 3},
+        {QStringLiteral("quatre"), 4},    {QStringLiteral("cinq"), 5},
+        {QStringLiteral("six"), 6},       {QStringLiteral("sept"), 7},
+        {QStringLiteral("huit"), 8},      {QStringLiteral("neuf"), 9},
+        {QStringLiteral("dix"), 10},      {QStringLiteral("onze"), 11},
+        {QStringLiteral("douze"), 12},    {QStringLiteral("treize"), 13},
+        {QStringLiteral("quatorze"), 14}, {QStringLiteral("quinze"), 15},
+        {QStringLiteral("seize"), 16}};
+    return numbers;
+}
+
+QString numberWord(int value)
+{
+    for (const NumberWord &n : numberWords()) {
+        if (n.value == value)
+            return n.word;
+    }
+    return QString::number(value);
+}
+
 std::vector<BlazonToken> blazonTokens(const Arms &arms)
 {
     Writer w;
@@ -575,4 +620,4 @@ QString blazonDisplay(const Arms &arms)
     return text;
 }
 
-} // namespace armorist::content
+} // namespace armorist::heraldry

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 
 #include <optional>
-#include <random>
 #include <vector>
 
-// A small model of a coat of arms: enough grammar to blazon it in French the way printed
-// armorials do, and to draw it.
-namespace armorist::content {
+// A model of a coat of arms: enough grammar to blazon it in French the way printed armorials
+// do, to read it back from such a blazon, and to draw it.
+namespace armorist::heraldry {
 
 enum class Tincture : quint8
 {
@@ -47,12 +45,16 @@ enum class Partition : quint8
     Taille,
     Ecartele,
     EcarteleEnSautoir,
-    Fasce,     // fascé de six pièces
-    Pale,      // palé de six pièces
-    Bande,     // bandé de six pièces
-    Echiquete, // échiqueté
-    Losange,   // losangé
-    Gironne,   // gironné de huit pièces
+    Fasce,       // fascé de six pièces
+    Pale,        // palé de six pièces
+    Bande,       // bandé de six pièces
+    Echiquete,   // échiqueté
+    Losange,     // losangé
+    Gironne,     // gironné de huit pièces
+    Barre,       // barré de six pièces
+    Fusele,      // fuselé
+    TiercePal,   // tiercé en pal: three tinctures side by side
+    TierceFasce, // tiercé en fasce: three tinctures one above the other
 };
 
 // The honourable ordinaries (pièces honorables).
@@ -168,14 +170,15 @@ enum class Attitude : quint8
 // Where several charges stand.
 enum class Arrangement : quint8
 {
-    Default,    // the usual place for the number (2 et 1 for three, etc.)
-    DeuxEtUn,   // 2 et 1
-    UnEtDeux,   // 1 et 2
-    EnFasce,    // rangés en fasce
-    EnPal,      // rangés en pal
-    EnBande,    // posés en bande
-    EnOrle,     // en orle
-    TroisDeuxUn // 3, 2 et 1
+    Default,     // the usual place for the number (2 et 1 for three, etc.)
+    DeuxEtUn,    // 2 et 1
+    UnEtDeux,    // 1 et 2
+    EnFasce,     // rangés en fasce
+    EnPal,       // rangés en pal
+    EnBande,     // posés en bande
+    EnOrle,      // en orle
+    TroisDeuxUn, // 3, 2 et 1
+    Seme,        // semé: strewn all over the field or the piece, number 0
 };
 
 struct Charge
@@ -187,6 +190,10 @@ struct Charge
     Arrangement arrangement = Arrangement::Default;
     std::optional<Tincture> armed;   // armé et lampassé (beasts), becqué et membré (birds)
     std::optional<Tincture> crowned; // couronné de ...
+    // "de l'un en l'autre": each part of a divided field takes the tincture of the other part.
+    bool counterchanged = false;
+    // A charge the model has no figure for ("un gonfanon"): its name, drawn as a labelled roundel.
+    QString other;
 };
 
 // The secondary charges around an ordinary or a main charge: "accompagné de trois étoiles"
@@ -215,14 +222,20 @@ enum class Brisure : quint8
 struct Arms
 {
     Partition partition = Partition::Plein;
-    Tincture field[2] = {Tincture::Azur, Tincture::Or};
+    Tincture field[3] = {Tincture::Azur, Tincture::Or, Tincture::Argent};
+    int pieces = 0; // pieces of a patterned field ("fascé de huit pièces"); 0: the usual number
+    // The arms of each part of a parted or quartered field, in the order of the blazon ("au 1",
+    // "au 2", ...); empty when the parts are plain tinctures (field).
+    std::vector<Arms> parts;
+    std::optional<Charge> seme; // "d'azur semé de fleurs de lys d'or"
 
     Ordinary ordinary = Ordinary::None;
     int ordinaryCount = 1; // two or three fasces, pals, bends, chevrons
     Line ordinaryLine = Line::Droit;
     CrossForm crossForm = CrossForm::Pleine;
     Tincture ordinaryTincture = Tincture::Or;
-    std::optional<Charge> onOrdinary; // chargé(e) de ...
+    bool ordinaryCounterchanged = false; // "de l'un en l'autre"
+    std::optional<Charge> onOrdinary;    // chargé(e) de ...
 
     // The main charges when there is no ordinary; otherwise the charges that accompany it.
     std::optional<Charge> charge;
@@ -230,34 +243,20 @@ struct Arms
     // A charge over a divided field: "... brochant sur le tout".
     bool brochant = false;
 
+    // A bordure besides another ordinary: "à la fasce d'or, à la bordure engrêlée de gueules".
+    struct Border
+    {
+        Tincture tincture = Tincture::Gueules;
+        Line line = Line::Droit;
+    };
+    std::optional<Border> bordure;
+
     std::optional<Chief> chief;
     Brisure brisure = Brisure::None;
     Tincture brisureTincture = Tincture::Argent;
+
+    // An escutcheon over all: "sur le tout d'azur à ..." (at most one).
+    std::vector<Arms> surLeTout;
 };
 
-// Random arms drawn with the frequencies of real French armorials (azure and gules fields,
-// chevrons, lions, stars and merlettes common; purple and exotic charges rare), keeping the
-// rule of tinctures most of the time.
-Arms randomArms(std::mt19937 &rng);
-
-// One word or one piece of punctuation of a blazon, in reading order. Words may carry an
-// expression made of several words, stored between "<" and ">" (e.g. "<au naturel>").
-struct BlazonToken
-{
-    QString text;
-    bool word = true;
-};
-
-// The blazon as tokens, and as text: the tokens joined. "D'azur au chevron d'or, accompagné
-// de trois étoiles d'argent, 2 et 1". Expressions keep their "<...>" markers, as stored.
-std::vector<BlazonToken> blazonTokens(const Arms &arms);
-QString blazonText(const std::vector<BlazonToken> &tokens);
-QString blazonFrench(const Arms &arms);
-
-// The blazon for display: the "<", ">" markers removed.
-QString blazonDisplay(const Arms &arms);
-
-// The shield painted on a white background, width x height pixels (a 5:6 ratio suits it).
-QImage paintArms(const Arms &arms, int width, int height);
-
-} // namespace armorist::content
+} // namespace armorist::heraldry

@@ -1,4 +1,4 @@
-#include "heraldry/Arms.h"
+#include "heraldry/RandomArms.h"
 
 #include "heraldry/ChargeTable.h"
 
@@ -355,29 +355,6 @@ void principalOrdinary(std::mt19937 &rng, Arms &arms)
 }
 
 } // namespace
-
-TinctureClass tinctureClass(Tincture t)
-{
-    switch (t) {
-    case T::Or:
-    case T::Argent:
-        return TinctureClass::Metal;
-    case T::Azur:
-    case T::Gueules:
-    case T::Sable:
-    case T::Sinople:
-    case T::Pourpre:
-        return TinctureClass::Colour;
-    case T::Hermine:
-    case T::ContreHermine:
-    case T::Vair:
-    case T::ContreVair:
-        return TinctureClass::Fur;
-    case T::Naturel:
-        return TinctureClass::Natural;
-    }
-    return TinctureClass::Colour;
-}
 
 Arms randomArms(std::mt19937 &rng)
 {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace armorist::content::detail {
+namespace armorist::heraldry::detail {
 
 namespace {
 
@@ -98,4 +98,4 @@ QString agree(QStringView masculine, bool feminine, bool plural)
     return word;
 }
 
-} // namespace armorist::content::detail
+} // namespace armorist::heraldry::detail
