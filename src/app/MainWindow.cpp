@@ -8,6 +8,8 @@
 #include "app/ProgressWindow.h"
 #include "app/StartupFailurePanel.h"
 #include "app/WorksListPage.h"
+#include "armorial/OriginalPagesPage.h"
+#include "armorial/PlatesPage.h"
 #include "base/Database.h"
 #include "net/Fetcher.h"
 #include "net/Settings.h"
@@ -90,7 +92,8 @@ MainWindow::MainWindow(QWidget *parent)
       m_ot_Assist(new AssistantPage(m_pcMOD)), m_ot_Result(new results::ResultsPage(m_pcMOD)),
       m_ot_RechDs(pageVide(m_pcMOD, "ot_RechDs")), m_ot_ApCL(new AboutPage(m_pcMOD)),
       m_ot_Dico(pageVide(m_pcMOD, "ot_Dico")), m_ot_Aide(pageVide(m_pcMOD, "ot_Aide")),
-      m_ot_DZO(pageVide(m_pcMOD, "ot_DZO")), m_ot_DZP(pageVide(m_pcMOD, "ot_DZP"))
+      m_ot_DZO(new armorial::OriginalPagesPage(m_pcMOD)),
+      m_ot_DZP(new armorial::PlatesPage(m_pcMOD))
 {
     setObjectName(QStringLiteral("TFP"));
     setWindowTitle(QStringLiteral("ARMORIST"));
@@ -104,7 +107,8 @@ MainWindow::MainWindow(QWidget *parent)
     for (QWidget *page :
          {static_cast<QWidget *>(m_ot_Listes), static_cast<QWidget *>(m_ot_Armor),
           static_cast<QWidget *>(m_ot_Assist), static_cast<QWidget *>(m_ot_Result), m_ot_RechDs,
-          static_cast<QWidget *>(m_ot_ApCL), m_ot_Dico, m_ot_Aide, m_ot_DZO, m_ot_DZP})
+          static_cast<QWidget *>(m_ot_ApCL), m_ot_Dico, m_ot_Aide,
+          static_cast<QWidget *>(m_ot_DZO), static_cast<QWidget *>(m_ot_DZP)})
         m_pcMOD->addWidget(page);
     // A failed start-up says so above the pages.
     m_echec = new StartupFailurePanel(this);
@@ -312,6 +316,8 @@ bool MainWindow::demarrer(const net::Settings &settings)
         for (int i = 0; i < steps; ++i)
             chargement.Avance({}, false);
     });
+    m_ot_DZO->brancher(m_db->armorial, settings.baseServeur, settings.fetch);
+    m_ot_DZP->brancher(m_db->armorial, settings.baseServeur, settings.fetch);
 
     setWindowTitle(QStringLiteral("ARMORIST"));
     afficherPage(m_ot_Listes);
@@ -635,6 +641,7 @@ void MainWindow::h_DHZO()
 void MainWindow::h_DHZP()
 {
     afficherPage(m_ot_DZP);
+    m_ot_DZP->ouvrir();
     m_bPage2 = true;
 }
 
