@@ -107,9 +107,10 @@ MainWindow::MainWindow(QWidget *parent)
     for (QWidget *page :
          {static_cast<QWidget *>(m_ot_Listes), static_cast<QWidget *>(m_ot_Armor),
           static_cast<QWidget *>(m_ot_Assist), static_cast<QWidget *>(m_ot_Result), m_ot_RechDs,
-          static_cast<QWidget *>(m_ot_ApCL), m_ot_Dico, m_ot_Aide,
-          static_cast<QWidget *>(m_ot_DZO), static_cast<QWidget *>(m_ot_DZP)})
+          static_cast<QWidget *>(m_ot_ApCL), m_ot_Dico, m_ot_Aide})
         m_pcMOD->addWidget(page);
+    m_pcMOD->addWidget(m_ot_DZO);
+    m_pcMOD->addWidget(m_ot_DZP);
     // A failed start-up says so above the pages.
     m_echec = new StartupFailurePanel(this);
     auto *centre = new QWidget(this);
