@@ -32,6 +32,7 @@ QWidget *panneau(QWidget *parent, const char *name, const QString &titre, QFormL
     colonne->addWidget(new QLabel(QStringLiteral("<b>") + titre + QStringLiteral("</b>"), panel));
     form = new QFormLayout;
     colonne->addLayout(form);
+    colonne->addStretch(1);
     return panel;
 }
 

@@ -18,9 +18,8 @@ PictureCache::~PictureCache()
 
 const PictureCache::Picture *PictureCache::demander(const QString &url)
 {
-    const auto found = m_pictures.constFind(url);
-    if (found != m_pictures.constEnd())
-        return &found.value();
+    if (const Picture *picture = connue(url))
+        return picture;
     if (m_enCours.contains(url))
         return nullptr;
     m_enCours.insert(url);
@@ -33,6 +32,12 @@ const PictureCache::Picture *PictureCache::demander(const QString &url)
             this, [this, url, picture] { ranger(url, picture); }, Qt::QueuedConnection);
     });
     return nullptr;
+}
+
+const PictureCache::Picture *PictureCache::connue(const QString &url) const
+{
+    const auto found = m_pictures.constFind(url);
+    return found != m_pictures.constEnd() ? &found.value() : nullptr;
 }
 
 void PictureCache::abandonner()

@@ -32,6 +32,8 @@ class PictureCache final : public QObject
 
     // The picture of url when it is known, else null (and it is fetched: pret follows).
     const Picture *demander(const QString &url);
+    // The picture of url when it is known, else null; fetches nothing.
+    const Picture *connue(const QString &url) const;
     // Forgets the requests that no worker has started: the display that made them is gone.
     void abandonner();
 

@@ -440,11 +440,8 @@ void PlatesPage::disposerPlanches(const base::PlateList &liste, int d, int e, in
     }
     // The grid is made first, then its pictures asked for in its order: the first cells come
     // first, and a picture already known shows at once.
-    for (Cellule &cellule : m_cellules) {
-        montrer(cellule.image, cellule.url);
-        if (!cellule.image->pixmap().isNull())
-            cellule.largeur = cellule.image->pixmap().width();
-    }
+    for (Cellule &cellule : m_cellules)
+        cellule.largeur = montrer(cellule.image, cellule.url, cadre(cellule.url));
     redisposer();
     for (const Cellule &cellule : m_cellules)
         cellule.image->setVisible(true);
@@ -477,14 +474,14 @@ QString PlatesPage::adresse(int entree, bool original) const
     return m_baseServeur + net::layout::drawingPicture(m_ga->tsN3.at(entree).toString(), original);
 }
 
-void PlatesPage::montrer(QLabel *label, const QString &url)
+int PlatesPage::montrer(QLabel *label, const QString &url, QSize cadre)
 {
     const PictureCache::Picture *picture = m_images ? m_images->demander(url) : nullptr;
     if (!picture) {
         label->setPixmap({});
         label->setText(QStringLiteral("…"));
         label->setFrameShape(QFrame::Box);
-        return;
+        return 0;
     }
     if (picture->image.isNull()) {
         // The file's name and why it is missing, never an empty cell.
@@ -492,12 +489,25 @@ void PlatesPage::montrer(QLabel *label, const QString &url)
         label->setText(QFileInfo(QUrl(url).path()).fileName() % u'\n' % picture->raison);
         label->setFrameShape(QFrame::Box);
         label->setStyleSheet(QStringLiteral("color: #7a1c14; font-size: 8pt;"));
-        return;
+        return 0;
     }
     label->setText({});
     label->setStyleSheet({});
     label->setFrameShape(QFrame::NoFrame);
-    label->setPixmap(QPixmap::fromImage(picture->image));
+    QPixmap pixmap = QPixmap::fromImage(picture->image);
+    // A drawing larger than its cells is shrunk to them, so that plates never cover each
+    // other; its natural width still decides whether it takes one cell or two.
+    if (cadre.isValid() && (pixmap.width() > cadre.width() || pixmap.height() > cadre.height()))
+        pixmap = pixmap.scaled(cadre, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    label->setPixmap(pixmap);
+    return picture->image.width();
+}
+
+QSize PlatesPage::cadre(const QString &url) const
+{
+    const PictureCache::Picture *picture = m_images ? m_images->connue(url) : nullptr;
+    const bool double_ = picture && picture->image.width() > largeurSimple;
+    return {(double_ ? 2 * largeurCellule : largeurCellule) - 10, hauteurCellule - 10};
 }
 
 void PlatesPage::picturePret(const QString &url)
@@ -506,16 +516,15 @@ void PlatesPage::picturePret(const QString &url)
     for (Cellule &cellule : m_cellules) {
         if (cellule.url != url)
             continue;
-        montrer(cellule.image, url);
-        cellule.largeur = cellule.image->pixmap().isNull() ? 0 : cellule.image->pixmap().width();
+        cellule.largeur = montrer(cellule.image, url, cadre(url));
         change = true;
     }
     if (change)
         redisposer();
     if (url == m_urlMiniature)
-        montrer(m_imminiat, url);
+        montrer(m_imminiat, url, {});
     if (url == m_urlLivre)
-        montrer(m_imlivre, url);
+        montrer(m_imlivre, url, {});
 }
 
 void PlatesPage::ImageEtMemo(const base::PlateList &liste, int n, bool registre)
@@ -527,8 +536,8 @@ void PlatesPage::ImageEtMemo(const base::PlateList &liste, int n, bool registre)
     m_nomDet->setCursorPosition(0);
     m_urlMiniature = adresse(entree, false);
     m_urlLivre = adresse(entree, true);
-    montrer(m_imminiat, m_urlMiniature);
-    montrer(m_imlivre, m_urlLivre);
+    montrer(m_imminiat, m_urlMiniature, {});
+    montrer(m_imlivre, m_urlLivre, {});
 }
 
 bool PlatesPage::eventFilter(QObject *watched, QEvent *event)

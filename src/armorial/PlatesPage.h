@@ -2,6 +2,7 @@
 
 #include "base/GeneralArmorial.h"
 
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 
@@ -84,8 +85,11 @@ class PlatesPage final : public QWidget
     void ImageEtMemo(const base::PlateList &liste, int n, bool registre);
     const base::PlateList &listeCourante() const;
     QString adresse(int entree, bool original) const;
-    // Shows the picture of url in label, or its file name and why it failed, or a wait sign.
-    void montrer(QLabel *label, const QString &url);
+    // Shows the picture of url in label (shrunk to cadre when that is valid), or its file name
+    // and why it failed, or a wait sign. Returns the picture's own width, 0 when it has none.
+    int montrer(QLabel *label, const QString &url, QSize cadre);
+    // The box of a grid picture: its one or two cells less their margins.
+    QSize cadre(const QString &url) const;
     void picturePret(const QString &url);
     void redisposer();
 

@@ -200,7 +200,9 @@ class TestArmorialPages : public QObject
         for (int k = 0; k < page.nombreCellules(); ++k) {
             QLabel *cellule = image(page, k);
             QTRY_VERIFY_WITH_TIMEOUT(!cellule->pixmap().isNull(), attente);
-            QVERIFY(cellule->pixmap().width() <= armorial::largeurSimple);
+            // Drawings larger than a cell are shrunk into it: no plate covers its neighbour.
+            QVERIFY(cellule->width() <= armorial::largeurCellule - 10);
+            QVERIFY(cellule->height() <= armorial::hauteurCellule - 10);
             QCOMPARE(cellule->pos(), QPoint((k % nCol) * 120 + 5, (k / nCol) * 140 + 5));
             QCOMPARE(cellule->toolTip(), armorial::descriptionPlanche(m_ga, k, true));
         }
