@@ -2,10 +2,19 @@
 
 #include "net/Fetcher.h"
 
+#include <algorithm>
+
 namespace armorist::armorial {
 
+namespace {
+
+// The decoded drawings kept, in KiB: some 800 plates with their book scans.
+constexpr qsizetype budgetKio = 128 * 1024;
+
+} // namespace
+
 PictureCache::PictureCache(net::FetchSettings fetch, QObject *parent)
-    : QObject(parent), m_fetch(std::move(fetch))
+    : QObject(parent), m_fetch(std::move(fetch)), m_pictures(budgetKio)
 {
     m_workers.setMaxThreadCount(2);
 }
@@ -36,8 +45,7 @@ const PictureCache::Picture *PictureCache::demander(const QString &url)
 
 const PictureCache::Picture *PictureCache::connue(const QString &url) const
 {
-    const auto found = m_pictures.constFind(url);
-    return found != m_pictures.constEnd() ? &found.value() : nullptr;
+    return m_pictures.object(url);
 }
 
 void PictureCache::abandonner()
@@ -49,7 +57,8 @@ void PictureCache::abandonner()
 void PictureCache::ranger(const QString &url, const Picture &picture)
 {
     m_enCours.remove(url);
-    m_pictures.insert(url, picture);
+    m_pictures.insert(url, new Picture(picture),
+                      std::max<qsizetype>(1, picture.image.sizeInBytes() / 1024));
     emit pret(url);
 }
 

@@ -2,7 +2,7 @@
 
 #include "net/FetchSettings.h"
 
-#include <QHash>
+#include <QCache>
 #include <QImage>
 #include <QObject>
 #include <QSet>
@@ -12,8 +12,9 @@
 namespace armorist::armorial {
 
 // The drawings of the General Armorial, fetched and decoded on worker threads and kept for the
-// session: the window stays responsive while a grid fills, and a plate shown again costs
-// nothing. Requests start in the order they are made, so the first cells of a grid come first.
+// session (up to a memory budget, the least recently used going first): the window stays
+// responsive while a grid fills, and a plate shown again costs nothing. Requests start in the order
+// they are made, so the first cells of a grid come first.
 class PictureCache final : public QObject
 {
     Q_OBJECT
@@ -46,7 +47,7 @@ class PictureCache final : public QObject
 
     net::FetchSettings m_fetch;
     QThreadPool m_workers;
-    QHash<QString, Picture> m_pictures;
+    QCache<QString, Picture> m_pictures;
     QSet<QString> m_enCours;
 };
 

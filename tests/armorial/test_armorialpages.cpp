@@ -212,6 +212,14 @@ class TestArmorialPages : public QObject
         auto *imlivre = page.findChild<QLabel *>(QStringLiteral("imlivre"));
         QTRY_VERIFY_WITH_TIMEOUT(!imlivre->pixmap().isNull(), attente);
 
+        // Shown again, the page fetches nothing: its drawings are kept for the session.
+        const QString premier = u"integral/orvandel/jpgmod/"_qs + m_ga.tsN3.at(0).left(3) + u'/' +
+                                m_ga.tsN3.at(0) + u".jpg"_qs;
+        QCOMPARE(m_server->requestCount(premier), 1);
+        page.ouvrir();
+        QVERIFY(!image(page, 0)->pixmap().isNull());
+        QCOMPARE(m_server->requestCount(premier), 1);
+
         QTest::mouseClick(image(page, 4), Qt::LeftButton);
         QCOMPARE(nomDet->text(), armorial::descriptionPlanche(m_ga, 4, true));
 
