@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QWebEnginePage>
 
 #include <memory>
 
@@ -85,6 +86,8 @@ class TestArmorialPages : public QObject
         page.brancher(m_ga, m_server->baseUrl(), identifiants("sable"));
         verifierPage(page, u"noms3/00/00001.html"_qs);
         QCOMPARE(cbN13->count(), m_ga.tsN4.size());
+        // The page's drawings come from the same server, under the same credentials.
+        QTRY_COMPARE_WITH_TIMEOUT(dessinsAffiches(page), armorial::nomsParPage, attente);
         QCOMPARE(cbN12->count(), qsizetype(m_ga.ChargeN02.size()) + 1);
 
         // Region 2, all its registers: its own folder, and only its names.
@@ -290,6 +293,16 @@ class TestArmorialPages : public QObject
         auto *label = page.findChild<QLabel *>(u"tbi"_qs + QString::number(k));
         Q_ASSERT(label);
         return label;
+    }
+
+    // The pictures of the page in the view that are loaded and decoded.
+    static int dessinsAffiches(armorial::OriginalPagesPage &page)
+    {
+        int dessins = -1;
+        page.webdoz()->page()->runJavaScript(
+            QStringLiteral("Array.from(document.images).filter(i => i.naturalWidth > 0).length"),
+            [&dessins](const QVariant &n) { dessins = n.toInt(); });
+        return QTest::qWaitFor([&dessins] { return dessins >= 0; }, attente) ? dessins : -1;
     }
 
     static QString adresseClasses(const QWidget &page)
