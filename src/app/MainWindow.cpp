@@ -7,6 +7,8 @@
 #include "app/ProgressWindow.h"
 #include "app/StartupFailurePanel.h"
 #include "app/WorksListPage.h"
+#include "armorial/OriginalPagesPage.h"
+#include "armorial/PlatesPage.h"
 #include "assistant/AssistantPage.h"
 #include "base/Database.h"
 #include "net/Fetcher.h"
@@ -89,8 +91,8 @@ MainWindow::MainWindow(QWidget *parent)
       m_ot_Assist(new assistant::AssistantPage(m_pcMOD)),
       m_ot_Result(new results::ResultsPage(m_pcMOD)), m_ot_RechDs(pageVide(m_pcMOD, "ot_RechDs")),
       m_ot_ApCL(new AboutPage(m_pcMOD)), m_ot_Dico(pageVide(m_pcMOD, "ot_Dico")),
-      m_ot_Aide(pageVide(m_pcMOD, "ot_Aide")), m_ot_DZO(pageVide(m_pcMOD, "ot_DZO")),
-      m_ot_DZP(pageVide(m_pcMOD, "ot_DZP"))
+      m_ot_Aide(pageVide(m_pcMOD, "ot_Aide")), m_ot_DZO(new armorial::OriginalPagesPage(m_pcMOD)),
+      m_ot_DZP(new armorial::PlatesPage(m_pcMOD))
 {
     setObjectName(QStringLiteral("TFP"));
     setWindowTitle(QStringLiteral("ARMORIST"));
@@ -101,11 +103,12 @@ MainWindow::MainWindow(QWidget *parent)
 
     // A stacked widget has no tab headers: only commands switch pages.
     m_pcMOD->setObjectName(QStringLiteral("pcMOD"));
-    for (QWidget *page :
-         {static_cast<QWidget *>(m_ot_Listes), static_cast<QWidget *>(m_ot_Armor),
-          static_cast<QWidget *>(m_ot_Assist), static_cast<QWidget *>(m_ot_Result), m_ot_RechDs,
-          static_cast<QWidget *>(m_ot_ApCL), m_ot_Dico, m_ot_Aide, m_ot_DZO, m_ot_DZP})
+    for (QWidget *page : {static_cast<QWidget *>(m_ot_Listes), static_cast<QWidget *>(m_ot_Armor),
+                          static_cast<QWidget *>(m_ot_Assist), static_cast<QWidget *>(m_ot_Result),
+                          m_ot_RechDs, static_cast<QWidget *>(m_ot_ApCL), m_ot_Dico, m_ot_Aide})
         m_pcMOD->addWidget(page);
+    m_pcMOD->addWidget(m_ot_DZO);
+    m_pcMOD->addWidget(m_ot_DZP);
     // A failed start-up says so above the pages.
     m_echec = new StartupFailurePanel(this);
     auto *centre = new QWidget(this);
@@ -317,6 +320,8 @@ bool MainWindow::demarrer(const net::Settings &settings)
         for (int i = 0; i < steps; ++i)
             chargement.Avance({}, false);
     });
+    m_ot_DZO->brancher(m_db->armorial, settings.baseServeur, settings.fetch);
+    m_ot_DZP->brancher(m_db->armorial, settings.baseServeur, settings.fetch);
 
     setWindowTitle(QStringLiteral("ARMORIST"));
     afficherPage(m_ot_Listes);
@@ -657,6 +662,7 @@ void MainWindow::h_DHZO()
 void MainWindow::h_DHZP()
 {
     afficherPage(m_ot_DZP);
+    m_ot_DZP->ouvrir();
     m_bPage2 = true;
 }
 

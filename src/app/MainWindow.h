@@ -13,6 +13,10 @@ class QStackedWidget;
 class QToolBar;
 class QTranslator;
 
+namespace armorist::armorial {
+class OriginalPagesPage;
+class PlatesPage;
+} // namespace armorist::armorial
 namespace armorist::assistant {
 class AssistantPage;
 }
@@ -149,8 +153,8 @@ class MainWindow final : public QMainWindow
     AboutPage *m_ot_ApCL;
     QWidget *m_ot_Dico;
     QWidget *m_ot_Aide;
-    QWidget *m_ot_DZO;
-    QWidget *m_ot_DZP;
+    armorial::OriginalPagesPage *m_ot_DZO;
+    armorial::PlatesPage *m_ot_DZP;
     StartupFailurePanel *m_echec = nullptr;
 
     QString m_dossierTravail;
