@@ -1,3 +1,4 @@
+#include "app/MainWindow.h"
 #include "help/BrowserPage.h"
 #include "help/HelpWriter.h"
 #include "net/ContentWebWidget.h"
@@ -6,12 +7,16 @@
 
 #include "LoopbackServer.h"
 
+#include <QAction>
 #include <QDirIterator>
+#include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolBar>
 
 #include <memory>
 
@@ -66,6 +71,21 @@ void cliquerLien(BrowserPage &page, const QString &selector)
     QTest::mouseClick(surface, Qt::LeftButton, {}, *centre);
 }
 
+// The plain texts of the first cells of the rows of the table that follows heading in a page.
+QStringList premiereColonne(const QString &html, const QString &heading)
+{
+    static const QRegularExpression cellule(QStringLiteral("<tr><td>(.*?)</td>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const qsizetype debut = html.indexOf(heading);
+    const qsizetype fin = html.indexOf(QStringLiteral("</table>"), debut);
+    QStringList textes;
+    if (debut < 0 || fin < 0)
+        return textes;
+    for (const QRegularExpressionMatch &m : cellule.globalMatch(html.mid(debut, fin - debut)))
+        textes << QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText().simplified();
+    return textes;
+}
+
 QString fichier(const BrowserPage &page)
 {
     return page.navigateur()->url().fileName();
@@ -83,6 +103,7 @@ class TestBrowsers : public QObject
     void dictionaryBackAndForward();
     void everyLinkOfTheHelpAndTheDictionaryResolves();
     void everyHelpPageShowsInTheBrowser();
+    void helpNamesTheRealToolbarAndShortcuts();
 
   private:
     QTemporaryDir m_dir;
@@ -233,6 +254,39 @@ void TestBrowsers::everyHelpPageShowsInTheBrowser()
                  qPrintable(adresse));
         QVERIFY2(echecs.isEmpty(), qPrintable(adresse));
         QVERIFY(!page.navigateur()->title().isEmpty());
+    }
+}
+
+void TestBrowsers::helpNamesTheRealToolbarAndShortcuts()
+{
+    QFile demarrage(
+        m_dir.filePath(armorist::net::layout::helpPage(QStringLiteral("demarrage.html"))));
+    QVERIFY(demarrage.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(demarrage.readAll());
+    armorist::app::MainWindow window;
+    window.ChargerVariables();
+
+    // The toolbar's buttons, left to right, by their hints (without the shortcut they name).
+    QStringList bulles;
+    for (const QAction *action : window.findChild<QToolBar *>(QStringLiteral("toolB"))->actions()) {
+        if (!action->isSeparator())
+            bulles << action->toolTip().remove(QRegularExpression(QStringLiteral(" \\(.*\\)$")));
+    }
+    QCOMPARE(premiereColonne(html, QStringLiteral("La barre d'outils")), bulles);
+
+    // Every shortcut the help names runs a command of the window.
+    QStringList raccourcis;
+    for (const QAction *action : window.findChildren<QAction *>()) {
+        if (!action->shortcut().isEmpty())
+            raccourcis << action->shortcut().toString(QKeySequence::PortableText);
+    }
+    const QStringList lignes = premiereColonne(html, QStringLiteral("Les raccourcis clavier"));
+    QVERIFY(lignes.size() >= 8);
+    for (const QString &ligne : lignes) {
+        for (QString touches : ligne.split(QStringLiteral(", ")))
+            QVERIFY2(raccourcis.contains(
+                         touches.replace(QStringLiteral("Maj"), QStringLiteral("Shift"))),
+                     qPrintable(touches));
     }
 }
 
