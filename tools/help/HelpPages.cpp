@@ -550,8 +550,8 @@ les mots d'une seule lettre sont ignorés.</li>
 joker.</li>
 </ul>
 <h2>Les résultats</h2>
-<p>Les dessins trouvés s'affichent en vignettes, 40 par page au départ, dans l'ordre de leurs
-numéros ; le nom et le blasonnement du premier s'affichent à côté. La liste « Affichage : »
+<p>Les dessins trouvés s'affichent en vignettes, 40 par page au départ ; le nom et le
+blasonnement du premier s'affichent à côté. La liste « Affichage : »
 change le nombre de vignettes par page (« Tous » montre tous les dessins trouvés, à chaque
 recherche) et les boutons « Dessins précédents » et « Dessins suivants » tournent les pages.
 Un clic sur une vignette affiche le nom et le blasonnement du dessin (et, sur la page, son
