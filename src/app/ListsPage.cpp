@@ -1,5 +1,6 @@
 #include "app/ListsPage.h"
 
+#include "assistant/PicturePanel.h"
 #include "drawings/DrawingSearchPanel.h"
 #include "results/FamilyListPanel.h"
 #include "results/SimpleSearchPanel.h"
@@ -45,7 +46,8 @@ ListsPage::ListsPage(QWidget *parent)
       m_pnLstDess(named<QFrame>(this, QStringLiteral("pnLstDess"))),
       m_dessins(
           new drawings::DrawingSearchPanel(drawings::DrawingSearchPanel::Lieu::ZON, m_pnLstDess)),
-      m_pnLstImag(named<QFrame>(this, QStringLiteral("pnLstImag"))),
+      m_pnLstImag(new assistant::PicturePanel(QStringLiteral("pnLstImag"),
+                                              QStringLiteral("imgChgAffLst"), this)),
       m_zsh50(named<QFrame>(this, QStringLiteral("zsh50")))
 {
     setObjectName(QStringLiteral("ot_Listes"));
@@ -145,6 +147,19 @@ void ListsPage::resizeEvent(QResizeEvent *event)
 void ListsPage::basculerImage()
 {
     m_pnLstImag->setVisible(m_pnLstImag->isHidden());
+    m_imageCachee = m_pnLstImag->isHidden();
+}
+
+void ListsPage::montrerImage(const QImage &image)
+{
+    if (image.isNull()) {
+        m_pnLstImag->setImage(image);
+        return;
+    }
+    appliquerDisposition(2);
+    if (!m_imageCachee)
+        m_pnLstImag->show();
+    m_pnLstImag->setImage(image);
 }
 
 void ListsPage::basculerRechercheSimple()

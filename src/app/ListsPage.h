@@ -5,6 +5,11 @@
 class QFrame;
 class QSplitter;
 
+class QImage;
+
+namespace armorist::assistant {
+class PicturePanel;
+}
 namespace armorist::drawings {
 class DrawingSearchPanel;
 }
@@ -40,7 +45,10 @@ class ListsPage final : public QWidget
     // h_LG and h_ECRD: layout 1, unless it is already the layout (a split set by hand stays).
     void afficherGauche();
 
-    void basculerImage();           // h_LDIM
+    void basculerImage(); // h_LDIM
+    // The picture of the searched arms in pnLstImag: a new one lays out both lists and shows
+    // the panel unless the user has hidden it; a null image only empties it.
+    void montrerImage(const QImage &image);
     void basculerRechercheSimple(); // h_LRC
     void basculerDessins();         // h_DE
     // The shape zsh50 follows the drawing-example panel; the start-up hides it.
@@ -61,9 +69,10 @@ class ListsPage final : public QWidget
     results::SimpleSearchPanel *m_pnl_rchsim;
     QFrame *m_pnLstDess;
     drawings::DrawingSearchPanel *m_dessins;
-    QFrame *m_pnLstImag;
+    assistant::PicturePanel *m_pnLstImag;
     QFrame *m_zsh50;
     int m_modeListes = 2;
+    bool m_imageCachee = false; // the user has hidden pnLstImag
 };
 
 } // namespace armorist::app

@@ -1,13 +1,13 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutPage.h"
-#include "app/AssistantPage.h"
 #include "app/ListsPage.h"
 #include "app/LoadingWindow.h"
 #include "app/ProgramInfo.h"
 #include "app/ProgressWindow.h"
 #include "app/StartupFailurePanel.h"
 #include "app/WorksListPage.h"
+#include "assistant/AssistantPage.h"
 #include "base/Database.h"
 #include "drawings/DrawingSearchPanel.h"
 #include "drawings/ThumbnailLoader.h"
@@ -90,7 +90,8 @@ const char *const pagesListes[] = {"whCBNomsG", "whCBNomsD", "whCBnbaffG", "whCB
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), m_toolB(new QToolBar(this)), m_pcMOD(new QStackedWidget(this)),
       m_ot_Listes(new ListsPage(m_pcMOD)), m_ot_Armor(new WorksListPage(m_pcMOD)),
-      m_ot_Assist(new AssistantPage(m_pcMOD)), m_ot_Result(new results::ResultsPage(m_pcMOD)),
+      m_ot_Assist(new assistant::AssistantPage(m_pcMOD)),
+      m_ot_Result(new results::ResultsPage(m_pcMOD)),
       m_ot_RechDs(
           new drawings::DrawingSearchPanel(drawings::DrawingSearchPanel::Lieu::ERD, m_pcMOD)),
       m_ot_ApCL(new AboutPage(m_pcMOD)),
@@ -131,6 +132,10 @@ MainWindow::MainWindow(QWidget *parent)
     for (drawings::DrawingSearchPanel *dessins : {m_ot_Listes->rechercheDessins(), m_ot_RechDs})
         dessins->setSousProgression(
             [this](int row, const auto &travail) { sousProgression(row, travail); });
+    connect(m_ot_Assist, &assistant::AssistantPage::rechercher, this,
+            &MainWindow::rechercheAssistant);
+    connect(m_ot_Assist, &assistant::AssistantPage::imageChargee, m_ot_Listes,
+            &ListsPage::montrerImage);
     // The detailed result file asks for Ctrl and Shift held together.
     m_ot_Result->setDetailDemande([this] { return m_etatCtrl == 5 && m_etatShift == 10; });
 
@@ -313,6 +318,7 @@ bool MainWindow::demarrer(const net::Settings &settings)
     brancherDessinsEtAide(settings);
 
     m_db->chargerMotsNomsCommentaires(avance);
+    m_ot_Assist->brancher(contexte);
 
     m_ot_Listes->inverserForme();
     QApplication::restoreOverrideCursor();
@@ -488,7 +494,7 @@ void MainWindow::brancherDessinsEtAide(const net::Settings &settings)
 }
 
 void MainWindow::sousProgression(
-    int row, const std::function<void(const std::function<void(int, int)> &)> &travail)
+    int row, const std::function<void(const search::ProgressCallback &)> &travail)
 {
     ProgressWindow progres(this);
     progres.setWindowTitle(m_langue.text(row));
@@ -584,14 +590,30 @@ void MainWindow::h_btDirect(const QString &texte)
     if (!m_search)
         return;
     m_derniereRecherche = texte;
-    if (auto *memo = findChild<QPlainTextEdit *>(QStringLiteral("memo_TsCri")))
-        memo->setPlainText(texte);
+    m_ot_Assist->memo_TsCri()->setPlainText(texte);
+    rechercherSousProgression([this, &texte](const search::ProgressCallback &progression) {
+        m_search->h_btDirect(texte, progression);
+    });
+}
+
+void MainWindow::rechercheAssistant()
+{
+    if (!m_search)
+        return;
+    rechercherSousProgression([this](const search::ProgressCallback &progression) {
+        m_search->traiterEtSignaler(progression);
+    });
+}
+
+void MainWindow::rechercherSousProgression(
+    const std::function<void(const search::ProgressCallback &)> &recherche)
+{
     {
         ProgressWindow progres(this);
         progres.setWindowTitle(m_langue.text(3));
         progres.show();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_search->h_btDirect(texte, progres.callback());
+        recherche(progres.callback());
         QApplication::restoreOverrideCursor();
     }
     publierRecherche();
@@ -620,7 +642,11 @@ void MainWindow::RHenregistrerFamilles(int coter)
     simple->setVisible(true);
     simple->whRHsimple()->setFocus();
     simple->whRHsimple()->setPlainText(m_search->resume);
-    h_LG();
+    // Beside a picture of the searched arms, both lists.
+    if (m_ot_Assist->fichierImage().isEmpty())
+        h_LG();
+    else
+        h_CBL();
     m_ot_Listes->cote(coter)->h_LR();
     if (m_search->bTropJokers)
         QMessageBox::information(this, windowTitle(), search::texteTropJokers());

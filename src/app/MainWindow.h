@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LanguageTable.h"
+#include "search/Progress.h"
 
 #include <QMainWindow>
 
@@ -12,6 +13,9 @@ class QStackedWidget;
 class QToolBar;
 class QTranslator;
 
+namespace armorist::assistant {
+class AssistantPage;
+}
 namespace armorist::base {
 class Database;
 }
@@ -36,7 +40,6 @@ class Search;
 namespace armorist::app {
 
 class AboutPage;
-class AssistantPage;
 class ListsPage;
 class StartupFailurePanel;
 class WorksListPage;
@@ -101,7 +104,7 @@ class MainWindow final : public QMainWindow
     void brancherDessinsEtAide(const net::Settings &settings);
     // Runs work under the progress window (caption: row), the toolbar disabled meanwhile.
     void sousProgression(int row,
-                         const std::function<void(const std::function<void(int, int)> &)> &travail);
+                         const std::function<void(const search::ProgressCallback &)> &travail);
     // The texts of item index (0 … 7) of the language box, Qt's own texts included.
     bool appliquerLangue(int index);
     void activerRecherches(bool actives);
@@ -114,6 +117,11 @@ class MainWindow final : public QMainWindow
     void ouvrirRechercheSimple();
     // F5: the last simple search again.
     void repeterRecherche();
+    // A search under the progress window, then its results published.
+    void rechercherSousProgression(
+        const std::function<void(const search::ProgressCallback &)> &recherche);
+    // The assistant's validated criteria searched.
+    void rechercheAssistant();
 
     // Toolbar commands.
     void h_LG();
@@ -148,7 +156,7 @@ class MainWindow final : public QMainWindow
     QStackedWidget *m_pcMOD;
     ListsPage *m_ot_Listes;
     WorksListPage *m_ot_Armor;
-    AssistantPage *m_ot_Assist;
+    assistant::AssistantPage *m_ot_Assist;
     results::ResultsPage *m_ot_Result;
     drawings::DrawingSearchPanel *m_ot_RechDs;
     AboutPage *m_ot_ApCL;

@@ -43,6 +43,8 @@ class ArmorialSelectionPanel final : public QWidget
     void Aff_NbFamillesSel();
     // The labels of the boxes in the current language.
     void retraduire();
+    // d_<s>TOUS: single selection off, then every armorial.
+    void d_TOUS();
 
   signals:
     // "Revenir" was pressed, once at least one armorial is selected: the list starts again.
@@ -51,9 +53,8 @@ class ArmorialSelectionPanel final : public QWidget
   private:
     void CActionGD(QCheckBox *box);
     void BActionGD(QAbstractButton *heading);
-    void d_UNA();  // single selection on
-    void d_UNP();  // single selection off
-    void d_TOUS(); // single selection off, then every armorial
+    void d_UNA(); // single selection on
+    void d_UNP(); // single selection off
     void d_REV();
     void cocher(QCheckBox *box, bool coche);
     QList<QCheckBox *> cases() const;

@@ -12,7 +12,8 @@ void afficherMessagesRecherche(QWidget *parent, const QList<int> &messages, cons
     for (int message : messages) {
         if (message == search::message::tropJokers)
             QMessageBox::information(parent, titre, search::texteTropJokers());
-        else if (message == search::message::aucunBlason)
+        else if (message == search::message::aucunBlason ||
+                 message == search::message::paysArmoriauxSeuls)
             QMessageBox::information(parent, titre, texte(message));
         else
             QMessageBox::warning(parent, titre, texte(message));

@@ -3,10 +3,7 @@
 #include "base/Base.h"
 #include "base/BlazonChunks.h"
 #include "base/Catalogue.h"
-#include "text/CharTables.h"
-#include "text/Normalize.h"
-
-#include <algorithm>
+#include "search/WordLookup.h"
 
 namespace armorist::search {
 
@@ -29,30 +26,7 @@ void separer(const QString &ligne, QString &com, QString &bla)
 
 int ChercheNom(QStringView texte, const base::Base &base)
 {
-    const QString t = text::DesaccentuerMaj(texte);
-    if (t.isEmpty())
-        return -1;
-    int debut = 0;
-    int fin = base.nbFamilles;
-    const int longueur = (t.size() == 1 || text::estSepBlason(t[1]))   ? 1
-                         : (t.size() == 2 || text::estSepBlason(t[2])) ? 2
-                                                                       : 3;
-    const int ligne = base.tsIdxFam.premiereLigne(QStringView(t).left(longueur));
-    if (ligne >= 0) {
-        debut = ligne == 0 ? 0 : base.tsIdxFam.numero(ligne - 1) + 1;
-        fin = base.tsIdxFam.numero(ligne);
-        // An empty block of two or three letters widens to the family that follows.
-        if (longueur > 1 && debut > fin)
-            ++fin;
-    }
-    if (t.size() == 1)
-        return debut;
-    fin = std::min(fin, int(base.tsFamNom.size()) - 1);
-    for (int f = std::max(0, debut); f <= fin; ++f) {
-        if (text::DesaccentuerMaj(base.tsFamNom.at(f)).startsWith(t))
-            return f;
-    }
-    return -1;
+    return ChercheBloc(texte, base.nbFamilles, base.tsIdxFam, base.tsFamNom);
 }
 
 QString EtatFamille(int nf, int coter, const base::Base &base, const base::Catalogue &catalogue)

@@ -660,7 +660,7 @@ QString Search::resumeCriteres(const Criteres &criteres)
     return resume;
 }
 
-bool Search::d_Recherche_Valider(base::PaysRegions &paysRegions, const ProgressCallback &progress)
+bool Search::validerCriteres(base::PaysRegions &paysRegions)
 {
     messages.clear();
     if (paysRegions.Valider_PaysRegions())
@@ -671,7 +671,6 @@ bool Search::d_Recherche_Valider(base::PaysRegions &paysRegions, const ProgressC
         if (estCritereTexte(Critere(c)) && criteres.actif(Critere(c)))
             ++nbTextes;
     }
-    const QString resumeSaisi = resumeCriteres(criteres);
     bAvecTexte = false;
     const bool filtre = criteres.actif(Armoriaux) || criteres.actif(PaysRegions);
     if (filtre && nbTextes == 0) {
@@ -682,7 +681,12 @@ bool Search::d_Recherche_Valider(base::PaysRegions &paysRegions, const ProgressC
         return false;
 
     bAvecTexte = nbTextes > 0;
-    resume = resumeSaisi;
+    resume = resumeCriteres(criteres);
+    return true;
+}
+
+void Search::traiterEtSignaler(const ProgressCallback &progress)
+{
     RH_TRAITER(progress);
     if (NbFamillesTrouvees > 0) {
         if (bTropJokers)
@@ -690,6 +694,13 @@ bool Search::d_Recherche_Valider(base::PaysRegions &paysRegions, const ProgressC
     } else {
         messages.append(message::aucunBlason);
     }
+}
+
+bool Search::d_Recherche_Valider(base::PaysRegions &paysRegions, const ProgressCallback &progress)
+{
+    if (!validerCriteres(paysRegions))
+        return false;
+    traiterEtSignaler(progress);
     return true;
 }
 
@@ -701,13 +712,7 @@ void Search::h_btDirect(const QString &texte, const ProgressCallback &progress)
         criteres.setTexte(Critere(c), c == MotsBlason ? texte : QString());
     }
     resume = texte;
-    RH_TRAITER(progress);
-    if (NbFamillesTrouvees > 0) {
-        if (bTropJokers)
-            messages.append(message::tropJokers);
-    } else {
-        messages.append(message::aucunBlason);
-    }
+    traiterEtSignaler(progress);
 }
 
 } // namespace armorist::search

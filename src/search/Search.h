@@ -67,10 +67,16 @@ class Search
     // The search itself, on the criteria set as it stands.
     void RH_TRAITER(const ProgressCallback &progress = {});
 
-    // The assistant's "Valider la recherche": validates the countries (row 138 when none is
-    // ticked), refuses armorials or countries alone (row 166), writes the summary, runs the
-    // search and reports an empty result (row 142). False when nothing ran.
+    // The assistant's "Valider la recherche": validerCriteres, then, when it allows, the search
+    // with traiterEtSignaler. False when nothing ran.
     bool d_Recherche_Valider(base::PaysRegions &paysRegions, const ProgressCallback &progress = {});
+    // Its first half, before any search: validates the countries (row 138 when none is ticked),
+    // refuses armorials or countries alone (row 166) and writes the summary. True when the
+    // search is to run; messages then holds only what came before it.
+    bool validerCriteres(base::PaysRegions &paysRegions);
+    // Its second half: runs the search and adds what it reports to messages (row 142 when
+    // nothing was found, the wildcard message).
+    void traiterEtSignaler(const ProgressCallback &progress = {});
 
     // The one-box simple search: the text as blazon words, every other criterion off.
     void h_btDirect(const QString &texte, const ProgressCallback &progress = {});
