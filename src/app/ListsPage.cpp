@@ -1,6 +1,7 @@
 #include "app/ListsPage.h"
 
 #include "assistant/PicturePanel.h"
+#include "drawings/DrawingSearchPanel.h"
 #include "results/FamilyListPanel.h"
 #include "results/SimpleSearchPanel.h"
 
@@ -43,6 +44,8 @@ ListsPage::ListsPage(QWidget *parent)
     : QWidget(parent), m_split3(named<QSplitter>(this, QStringLiteral("split3"))),
       m_pnl_rchsim(new results::SimpleSearchPanel(this)),
       m_pnLstDess(named<QFrame>(this, QStringLiteral("pnLstDess"))),
+      m_dessins(
+          new drawings::DrawingSearchPanel(drawings::DrawingSearchPanel::Lieu::ZON, m_pnLstDess)),
       m_pnLstImag(new assistant::PicturePanel(QStringLiteral("pnLstImag"),
                                               QStringLiteral("imgChgAffLst"), this)),
       m_zsh50(named<QFrame>(this, QStringLiteral("zsh50")))
@@ -60,6 +63,9 @@ ListsPage::ListsPage(QWidget *parent)
 
     m_pnLstDess->setFrameShape(QFrame::StyledPanel);
     m_pnLstDess->setVisible(false);
+    auto *dessins = new QVBoxLayout(m_pnLstDess);
+    dessins->setContentsMargins(0, 0, 0, 0);
+    dessins->addWidget(m_dessins);
     m_pnLstImag->setFrameShape(QFrame::StyledPanel);
     m_pnLstImag->setFixedWidth(260);
     m_pnLstImag->setVisible(false);

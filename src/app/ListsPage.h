@@ -10,6 +10,9 @@ class QImage;
 namespace armorist::assistant {
 class PicturePanel;
 }
+namespace armorist::drawings {
+class DrawingSearchPanel;
+}
 namespace armorist::results {
 class FamilyListPanel;
 class SimpleSearchPanel;
@@ -33,6 +36,8 @@ class ListsPage final : public QWidget
     // The left (coter 0) or right (1) family list, and the simple search.
     results::FamilyListPanel *cote(int coter) const { return coter == 0 ? m_gauche : m_droite; }
     results::SimpleSearchPanel *rechercheSimple() const { return m_pnl_rchsim; }
+    // The drawing-example search of the panel pnLstDess.
+    drawings::DrawingSearchPanel *rechercheDessins() const { return m_dessins; }
 
     // 1: the left list only, 2: both lists, 3: the right list only. The split in layout 2
     // follows the main window's width: (width − 62) / 2 for the left panel.
@@ -63,6 +68,7 @@ class ListsPage final : public QWidget
     QSplitter *m_split2 = nullptr;
     results::SimpleSearchPanel *m_pnl_rchsim;
     QFrame *m_pnLstDess;
+    drawings::DrawingSearchPanel *m_dessins;
     assistant::PicturePanel *m_pnLstImag;
     QFrame *m_zsh50;
     int m_modeListes = 2;

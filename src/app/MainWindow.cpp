@@ -11,6 +11,9 @@
 #include "armorial/PlatesPage.h"
 #include "assistant/AssistantPage.h"
 #include "base/Database.h"
+#include "drawings/DrawingSearchPanel.h"
+#include "drawings/ThumbnailLoader.h"
+#include "help/BrowserPage.h"
 #include "net/Fetcher.h"
 #include "net/Settings.h"
 #include "results/ArmorialSelectionPanel.h"
@@ -56,13 +59,6 @@ struct Commande
     void (MainWindow::*execute)();
 };
 
-QWidget *pageVide(QWidget *parent, const char *name)
-{
-    auto *page = new QWidget(parent);
-    page->setObjectName(QLatin1String(name));
-    return page;
-}
-
 int tag(const QObject *object)
 {
     return object->property("tag").toInt();
@@ -89,9 +85,13 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), m_toolB(new QToolBar(this)), m_pcMOD(new QStackedWidget(this)),
       m_ot_Listes(new ListsPage(m_pcMOD)), m_ot_Armor(new WorksListPage(m_pcMOD)),
       m_ot_Assist(new assistant::AssistantPage(m_pcMOD)),
-      m_ot_Result(new results::ResultsPage(m_pcMOD)), m_ot_RechDs(pageVide(m_pcMOD, "ot_RechDs")),
-      m_ot_ApCL(new AboutPage(m_pcMOD)), m_ot_Dico(pageVide(m_pcMOD, "ot_Dico")),
-      m_ot_Aide(pageVide(m_pcMOD, "ot_Aide")), m_ot_DZO(new armorial::OriginalPagesPage(m_pcMOD)),
+      m_ot_Result(new results::ResultsPage(m_pcMOD)),
+      m_ot_RechDs(
+          new drawings::DrawingSearchPanel(drawings::DrawingSearchPanel::Lieu::ERD, m_pcMOD)),
+      m_ot_ApCL(new AboutPage(m_pcMOD)),
+      m_ot_Dico(new help::BrowserPage(help::BrowserPage::Sorte::Dico, m_pcMOD)),
+      m_ot_Aide(new help::BrowserPage(help::BrowserPage::Sorte::Aide, m_pcMOD)),
+      m_ot_DZO(new armorial::OriginalPagesPage(m_pcMOD)),
       m_ot_DZP(new armorial::PlatesPage(m_pcMOD))
 {
     setObjectName(QStringLiteral("TFP"));
@@ -105,10 +105,10 @@ MainWindow::MainWindow(QWidget *parent)
     m_pcMOD->setObjectName(QStringLiteral("pcMOD"));
     for (QWidget *page : {static_cast<QWidget *>(m_ot_Listes), static_cast<QWidget *>(m_ot_Armor),
                           static_cast<QWidget *>(m_ot_Assist), static_cast<QWidget *>(m_ot_Result),
-                          m_ot_RechDs, static_cast<QWidget *>(m_ot_ApCL), m_ot_Dico, m_ot_Aide})
+                          static_cast<QWidget *>(m_ot_RechDs), static_cast<QWidget *>(m_ot_ApCL),
+                          static_cast<QWidget *>(m_ot_Dico), static_cast<QWidget *>(m_ot_Aide),
+                          static_cast<QWidget *>(m_ot_DZO), static_cast<QWidget *>(m_ot_DZP)})
         m_pcMOD->addWidget(page);
-    m_pcMOD->addWidget(m_ot_DZO);
-    m_pcMOD->addWidget(m_ot_DZP);
     // A failed start-up says so above the pages.
     m_echec = new StartupFailurePanel(this);
     auto *centre = new QWidget(this);
@@ -124,6 +124,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ot_ApCL->cbLG(), &QComboBox::currentIndexChanged, this, &MainWindow::cbLGChange);
     connect(m_ot_Listes->rechercheSimple(), &results::SimpleSearchPanel::rechercher, this,
             &MainWindow::h_btDirect);
+    for (drawings::DrawingSearchPanel *dessins : {m_ot_Listes->rechercheDessins(), m_ot_RechDs})
+        dessins->setSousProgression(
+            [this](int row, const auto &travail) { sousProgression(row, travail); });
     connect(m_ot_Assist, &assistant::AssistantPage::rechercher, this,
             &MainWindow::rechercheAssistant);
     connect(m_ot_Assist, &assistant::AssistantPage::imageChargee, m_ot_Listes,
@@ -260,6 +263,11 @@ bool MainWindow::demarrer(const net::Settings &settings)
         setWindowState(windowState() | Qt::WindowMaximized);
     }
 
+    // The help and the dictionary need no base: they work after a failed start-up too.
+    m_ot_Aide->configurer(settings.baseServeur, settings.fetch);
+    m_ot_Dico->configurer(settings.baseServeur, settings.fetch);
+    m_ot_Dico->accueil();
+
     LoadingWindow chargement;
     chargement.setWindowTitle(m_langue.text(2));
     chargement.montrer();
@@ -271,6 +279,9 @@ bool MainWindow::demarrer(const net::Settings &settings)
     const results::Textes textes = [this](int row) { return m_langue.text(row); };
     // A retry starts from nothing: what the failed start-up built goes.
     m_search.reset();
+    for (drawings::DrawingSearchPanel *dessins : {m_ot_Listes->rechercheDessins(), m_ot_RechDs})
+        dessins->brancher(nullptr, nullptr, {});
+    m_vignettes.reset();
     m_db.reset();
     m_fetcher = std::make_unique<net::Fetcher>(settings.fetch);
     m_db = std::make_unique<base::Database>(*m_fetcher, settings.baseServeur);
@@ -299,6 +310,7 @@ bool MainWindow::demarrer(const net::Settings &settings)
         chargement.Avance(m_langue.text(260), true);
     }
     m_ot_Result->brancher(contexte);
+    brancherDessinsEtAide(settings);
 
     m_db->chargerMotsNomsCommentaires(avance);
     m_ot_Assist->brancher(contexte);
@@ -345,10 +357,12 @@ void MainWindow::reessayer()
 
 void MainWindow::activerRecherches(bool actives)
 {
-    for (QWidget *recherche : {static_cast<QWidget *>(m_ot_Listes->rechercheSimple()),
-                               static_cast<QWidget *>(m_ot_Listes->cote(0)),
-                               static_cast<QWidget *>(m_ot_Listes->cote(1)),
-                               static_cast<QWidget *>(m_ot_Assist), m_ot_RechDs})
+    for (QWidget *recherche :
+         {static_cast<QWidget *>(m_ot_Listes->rechercheSimple()),
+          static_cast<QWidget *>(m_ot_Listes->cote(0)),
+          static_cast<QWidget *>(m_ot_Listes->cote(1)), static_cast<QWidget *>(m_ot_Assist),
+          static_cast<QWidget *>(m_ot_RechDs),
+          static_cast<QWidget *>(m_ot_Listes->rechercheDessins())})
         recherche->setEnabled(actives);
 }
 
@@ -465,6 +479,25 @@ void MainWindow::ANEX_InfosMemoire()
     m_ot_ApCL->ANEX_InfosMemoire(m_langue.text(74));
 }
 
+void MainWindow::brancherDessinsEtAide(const net::Settings &settings)
+{
+    // Pictures stay decoded for the session; a new start-up may read another server.
+    m_vignettes = std::make_unique<drawings::ThumbnailLoader>(settings.fetch);
+    for (drawings::DrawingSearchPanel *dessins : {m_ot_Listes->rechercheDessins(), m_ot_RechDs})
+        dessins->brancher(&m_db->dessins, m_vignettes.get(), settings.baseServeur);
+}
+
+void MainWindow::sousProgression(
+    int row, const std::function<void(const search::ProgressCallback &)> &travail)
+{
+    ProgressWindow progres(this);
+    progres.setWindowTitle(m_langue.text(row));
+    progres.show();
+    m_toolB->setEnabled(false);
+    travail(progres.callback());
+    m_toolB->setEnabled(true);
+}
+
 void MainWindow::afficherPage(QWidget *page)
 {
     m_pcMOD->setCurrentWidget(page);
@@ -475,6 +508,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     // The lists page lays itself out from the window's width when it is resized.
     m_ot_Armor->afficher(m_db ? m_db->catalogue.tsArmRefs : QStringList());
+    for (drawings::DrawingSearchPanel *dessins : {m_ot_Listes->rechercheDessins(), m_ot_RechDs})
+        dessins->FormResize();
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -676,12 +711,14 @@ void MainWindow::h_GLO()
 {
     m_bPage2 = false;
     afficherPage(m_ot_Dico);
+    m_ot_Dico->accueil();
 }
 
 void MainWindow::h_Aide()
 {
     m_bPage2 = false;
     afficherPage(m_ot_Aide);
+    m_ot_Aide->accueil();
 }
 
 void MainWindow::h_LANG()

@@ -23,6 +23,13 @@ class AssistantPage;
 namespace armorist::base {
 class Database;
 }
+namespace armorist::drawings {
+class DrawingSearchPanel;
+class ThumbnailLoader;
+} // namespace armorist::drawings
+namespace armorist::help {
+class BrowserPage;
+}
 namespace armorist::net {
 class Fetcher;
 struct Settings;
@@ -97,6 +104,11 @@ class MainWindow final : public QMainWindow
     void creerBarreOutils();
     void afficherPage(QWidget *page);
     void ANEX_InfosMemoire();
+    // The drawing searches and the help and dictionary browsers on the content of settings.
+    void brancherDessinsEtAide(const net::Settings &settings);
+    // Runs work under the progress window (caption: row), the toolbar disabled meanwhile.
+    void sousProgression(int row,
+                         const std::function<void(const search::ProgressCallback &)> &travail);
     // The texts of item index (0 … 7) of the language box, Qt's own texts included.
     bool appliquerLangue(int index);
     void activerRecherches(bool actives);
@@ -142,6 +154,7 @@ class MainWindow final : public QMainWindow
     std::unique_ptr<net::Fetcher> m_fetcher;
     std::unique_ptr<base::Database> m_db;
     std::unique_ptr<search::Search> m_search;
+    std::unique_ptr<drawings::ThumbnailLoader> m_vignettes;
 
     QToolBar *m_toolB;
     QStackedWidget *m_pcMOD;
@@ -149,10 +162,10 @@ class MainWindow final : public QMainWindow
     WorksListPage *m_ot_Armor;
     assistant::AssistantPage *m_ot_Assist;
     results::ResultsPage *m_ot_Result;
-    QWidget *m_ot_RechDs;
+    drawings::DrawingSearchPanel *m_ot_RechDs;
     AboutPage *m_ot_ApCL;
-    QWidget *m_ot_Dico;
-    QWidget *m_ot_Aide;
+    help::BrowserPage *m_ot_Dico;
+    help::BrowserPage *m_ot_Aide;
     armorial::OriginalPagesPage *m_ot_DZO;
     armorial::PlatesPage *m_ot_DZP;
     StartupFailurePanel *m_echec = nullptr;

@@ -8,6 +8,7 @@
 #include "app/ListsPage.h"
 #include "app/MainWindow.h"
 #include "app/ProgramInfo.h"
+#include "drawings/DrawingSearchPanel.h"
 #include "net/Settings.h"
 
 #include <QAbstractButton>
@@ -16,17 +17,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include <functional>
@@ -116,6 +121,7 @@ class TestMainWindow : public QObject
     void shortcuts_data();
     void shortcuts();
     void interfaceKeptBetweenRuns();
+    void drawingSearchesAndDictionaryInTheWindow();
 };
 
 void TestMainWindow::init()
@@ -588,6 +594,66 @@ void TestMainWindow::interfaceKeptBetweenRuns()
     QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("whCBNomsG"))->currentText(), u"100"_qs);
     QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("whCBnbaffG"))->currentText(), u"20"_qs);
     QCOMPARE(window.findChild<QWidget *>(QStringLiteral("lstBox_D"))->width(), 160); // layout 2
+}
+
+void TestMainWindow::drawingSearchesAndDictionaryInTheWindow()
+{
+    armorist::testing::LoopbackServer server;
+    armorist::testing::MiniContent::make().serve(server);
+    MainWindow window;
+    QVERIFY(window.demarrer(reglages(server)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The dictionary is opened at start-up, before its page is first shown.
+    auto *wbDico = window.findChild<QWebEngineView *>(QStringLiteral("wbDico"));
+    QTRY_COMPARE_WITH_TIMEOUT(wbDico->url().path(), QStringLiteral("/integral/dico/index.html"),
+                              10000);
+
+    // h_DE: the panel of 220 pixels under the lists, with the line above it; again: hidden.
+    auto *pnLstDess = window.findChild<QWidget *>(QStringLiteral("pnLstDess"));
+    auto *zsh50 = window.findChild<QWidget *>(QStringLiteral("zsh50"));
+    window.findChild<QAction *>(QStringLiteral("h_DE"))->trigger();
+    QVERIFY(pnLstDess->isVisible() && zsh50->isVisible());
+    QCOMPARE(pnLstDess->height(), 220);
+    auto *memo = window.findChild<QPlainTextEdit *>(QStringLiteral("memoB_edC"));
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("LION, or"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    auto *zon = window.findChild<armorist::app::ListsPage *>()->rechercheDessins();
+    QCOMPARE(zon->hits(), QStringList{QStringLiteral("0")});
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("edB_rechDN"))->text(),
+             QStringLiteral("Dupont"));
+    QVERIFY(window.findChild<QToolBar *>(QStringLiteral("toolB"))->isEnabled());
+    // The sample content has no pictures: the thumbnail says so.
+    auto *vignette = window.findChild<QScrollArea *>(QStringLiteral("scbB_rechDM"))
+                         ->widget()
+                         ->findChild<QLabel *>(QStringLiteral("vg0"));
+    QVERIFY(vignette);
+    QTRY_VERIFY_WITH_TIMEOUT(vignette->text().startsWith(QStringLiteral("Dessin indisponible")),
+                             10000);
+    window.findChild<QAction *>(QStringLiteral("h_DE"))->trigger();
+    QVERIFY(pnLstDess->isHidden() && zsh50->isHidden());
+
+    // h_EXSEUL: the page of its own, with its word list and its own hits.
+    window.findChild<QAction *>(QStringLiteral("h_EXSEUL"))->trigger();
+    auto *pcMOD = window.findChild<QStackedWidget *>(QStringLiteral("pcMOD"));
+    QCOMPARE(pcMOD->currentWidget()->objectName(), QStringLiteral("ot_RechDs"));
+    auto *mots = window.findChild<QListWidget *>(QStringLiteral("wh_ERD_lis"));
+    QCOMPARE(mots->count(), 2);
+    QTest::mouseClick(mots->viewport(), Qt::LeftButton, {},
+                      mots->visualItemRect(mots->item(1)).center());
+    auto *criteres = window.findChild<QPlainTextEdit *>(QStringLiteral("memo_edCrit"));
+    QCOMPARE(criteres->toPlainText(), QStringLiteral(" or"));
+    QTest::mouseClick(window.findChild<QAbstractButton *>(QStringLiteral("x_btERD_rech")),
+                      Qt::LeftButton);
+    auto *erd = static_cast<armorist::drawings::DrawingSearchPanel *>(pcMOD->currentWidget());
+    QCOMPARE(erd->hits(), QStringList{QStringLiteral("0")});
+    QCOMPARE(window.findChild<QTextEdit *>(QStringLiteral("ed_rechDC"))->toPlainText(),
+             QStringLiteral("noble"));
+    QTest::mouseClick(window.findChild<QAbstractButton *>(QStringLiteral("x_btERD_raz")),
+                      Qt::LeftButton);
+    QVERIFY(erd->hits().isEmpty());
+    QCOMPARE(zon->hits(), QStringList{QStringLiteral("0")});
 }
 
 int main(int argc, char *argv[])

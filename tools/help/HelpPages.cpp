@@ -30,11 +30,16 @@ index. Pendant ce temps une fenêtre « ARMORIST : CHARGEMENT EN COURS ... » mo
 de progression. Les textes des blasons ne sont pas tous chargés au départ : ils arrivent par
 blocs de 10 000 familles, la première fois qu'une famille d'un bloc est affichée ; les pages et
 les dessins de l'Armorial général sont demandés au serveur au moment où on les affiche.</p>
-<p>Au terme du chargement, la fenêtre s'ouvre sur la page des listes, avec la seule liste de
-gauche : elle montre la liste complète des familles depuis la première, cent noms par page,
-et le panneau de texte présente les cinquante premières familles (voir
-<a href="listes.html">Les deux listes</a>). Le nombre total de familles des armoriaux est
-affiché au-dessus de la liste.</p>
+<p>Au terme du chargement, la fenêtre s'ouvre sur la page des listes. Au premier lancement,
+seule la liste de gauche est affichée : elle montre la liste complète des familles depuis la
+première, cent noms par page, et le panneau de texte présente les cinquante premières familles
+(voir <a href="listes.html">Les deux listes</a>). Le nombre total de familles des armoriaux est
+affiché au-dessus de la liste. Aux lancements suivants, ARMORIST reprend la taille et la
+position de la fenêtre, la disposition des listes, le nombre de noms et de familles de chaque
+liste et la langue de la session précédente.</p>
+<p>Si des fichiers indispensables n'ont pas pu être chargés, la fenêtre le dit au-dessus des
+pages, nomme les fichiers en cause et offre le bouton « Réessayer » ; les recherches restent
+inactives jusqu'à un chargement réussi. L'aide et le dictionnaire restent consultables.</p>
 
 <h2>La barre d'outils</h2>
 <p>On passe d'une page à l'autre par la barre d'outils ; une bulle rappelle le rôle de chaque
@@ -72,6 +77,22 @@ général</td></tr>
 et l'état de la mémoire</td></tr>
 <tr><td>Quitter</td><td>ferme ARMORIST après confirmation</td></tr>
 </table>
+
+<h2>Les raccourcis clavier</h2>
+<table>
+<tr><th>Touches</th><th>Effet</th></tr>
+<tr><td>F1</td><td>cette aide</td></tr>
+<tr><td>Ctrl+F</td><td>ouvre la zone de la <a href="recherche-simple.html">recherche
+simple</a> et y place le curseur</td></tr>
+<tr><td>F5</td><td>relance la dernière recherche simple</td></tr>
+<tr><td>Ctrl+Maj+F</td><td>l'<a href="assistant.html">assistant</a></td></tr>
+<tr><td>Ctrl+1, Ctrl+2, Ctrl+3</td><td>la liste de gauche seule, les deux listes, la liste de
+droite seule</td></tr>
+<tr><td>Ctrl+S</td><td>enregistre le <a href="resultats.html">fichier résultat</a></td></tr>
+<tr><td>Ctrl+P</td><td>sur la page des résultats, imprime les fichiers sélectionnés</td></tr>
+<tr><td>Ctrl+Q</td><td>ferme ARMORIST après confirmation</td></tr>
+</table>
+<p>Les bulles des boutons rappellent ces raccourcis.</p>
 
 <h2>La langue</h2>
 <p>Les commandes existent en huit langues : français, anglais, italien, allemand, espagnol,
@@ -511,13 +532,15 @@ résultats :</p>
 <ul>
 <li>le panneau placé sous les listes, qu'ouvre et ferme le bouton « Recherche sur les dessins
 exemples de l'AGF » ;</li>
-<li>la page « Recherche sur dessins », qui ajoute une liste de mots (« Liste des mots : »,
-choisir un mot l'ajoute à la zone de saisie) et montre aussi le commentaire du dessin.</li>
+<li>la page « Recherche sur dessins », qui ajoute une liste de mots (« Liste des mots : » : un
+clic sur un mot l'ajoute à la fin de la zone de saisie) et montre aussi le commentaire du
+dessin.</li>
 </ul>
 <h2>Chercher</h2>
-<p>Tapez les mots dans la zone « Saisie des critères de recherche : », puis appuyez sur Entrée
-ou sur « Lancer la recherche ». Un dessin est retenu quand sa description contient
-<strong>tous</strong> les mots reconnus.</p>
+<p>Tapez les mots dans la zone de saisie (« Saisie des critères de recherche : » sur la page),
+puis appuyez sur Entrée ou sur le bouton « Lancer la recherche », actif dès que la zone
+contient du texte. Un dessin est retenu quand sa description contient <strong>tous</strong>
+les mots reconnus.</p>
 <ul>
 <li>Les mots sont séparés par les espaces et les signes <code>! " ' ( ) , . / : ; ? [ ] { }</code> ;
 les mots d'une seule lettre sont ignorés.</li>
@@ -527,11 +550,18 @@ les mots d'une seule lettre sont ignorés.</li>
 joker.</li>
 </ul>
 <h2>Les résultats</h2>
-<p>Les dessins trouvés s'affichent en vignettes, 40 par page au départ ; la liste
-« Affichage : » change ce nombre (« Tous » les montre tous) et les boutons « Dessins
-précédents » et « Dessins suivants » tournent les pages. Un clic sur une vignette affiche le
-nom et le blasonnement du dessin. « Initialiser la zone de saisie » efface la saisie et les
-vignettes.</p>
+<p>Les dessins trouvés s'affichent en vignettes, 40 par page au départ ; le nom et le
+blasonnement du premier s'affichent à côté. La liste « Affichage : »
+change le nombre de vignettes par page (« Tous » montre tous les dessins trouvés, à chaque
+recherche) et les boutons « Dessins précédents » et « Dessins suivants » tournent les pages.
+Un clic sur une vignette affiche le nom et le blasonnement du dessin (et, sur la page, son
+commentaire). « Initialiser la zone de saisie » efface la saisie, les vignettes, le nom et le
+blason. Quand la fenêtre change de taille, les vignettes se replacent et la première page
+revient.</p>
+<p>Les images arrivent l'une après l'autre sans bloquer la fenêtre ; une image déjà vue n'est
+pas demandée de nouveau au serveur. Une image qui ne peut pas être chargée est remplacée par
+le texte « Dessin indisponible », le code du dessin et la raison (fichier absent du serveur,
+fichier qui n'est pas une image JPEG…).</p>
 <p>Une recherche sans résultat vide le nom et le blason mais laisse à l'écran les vignettes
 de la recherche précédente.</p>
 )HTML");
@@ -549,7 +579,9 @@ regroupe les termes de même nature.</p>
 vues, et « Accueil », qui revient à l'index. Le dictionnaire est préparé dès le démarrage ;
 chaque clic sur le bouton de la barre d'outils ramène à son index, l'historique restant
 disponible par « Précédent ».</p>
-<p>L'aide fonctionne de la même façon, avec en plus le bouton « Exemples de recherche ».</p>
+<p>L'aide fonctionne de la même façon, avec en plus le bouton « Exemples de recherche ».
+Une page que le serveur ne peut pas fournir est remplacée par un court message qui nomme le
+fichier et la raison.</p>
 )HTML");
 }
 
