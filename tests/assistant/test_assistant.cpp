@@ -1101,9 +1101,9 @@ void TestAssistant::pictureOfTheSearchedArms()
     QVERIFY(!w<QWidget>(QStringLiteral("pnLstCri"))->isVisible());
     QVERIFY(w<QToolButton>(QStringLiteral("x_asschi"))->isVisible());
     QVERIFY(w<QToolButton>(QStringLiteral("bt_decharger"))->isVisible());
-    // The dialog answered as the user does: the file chosen, then "Open". The dialog's file
-    // model fills in on a thread of its own and may still change the selection: the answer is
-    // given again as long as the dialog stays open, so that a busy machine cannot hang the test.
+    // The dialog answered as the user does: the file's path typed into its name box, then
+    // "Open". (selectFile leaves the box alone while it has the focus, which depends on the
+    // window being active; the answer is given again for as long as the dialog stays open.)
     QString filtre;
     QTimer sonde;
     sonde.setInterval(20);
@@ -1117,7 +1117,9 @@ void TestAssistant::pictureOfTheSearchedArms()
         if (!dialogue || dialogue->objectName() != u"OPG")
             return;
         filtre = dialogue->nameFilters().value(0);
-        dialogue->selectFile(haute);
+        auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nom);
+        nom->setText(haute);
         QMetaObject::invokeMethod(dialogue, "accept", Qt::QueuedConnection);
     });
     sonde.start();
