@@ -88,7 +88,8 @@ void FtsIndex::construire(base::Database &db, const QString &path)
     executer(handle, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;");
     executer(handle, "CREATE VIRTUAL TABLE familles USING fts5(nom, blason, commentaire, cimier, "
                      "supports, devise, armorial, pays, "
-                     "tokenize = 'unicode61 remove_diacritics 0', prefix = '2 3')");
+                     "tokenize = 'unicode61 remove_diacritics 0 tokenchars ''-''', "
+                     "prefix = '2 3')");
     executer(handle, "BEGIN");
     const Statement insert = preparer(handle, "INSERT INTO familles(rowid, nom, blason, "
                                               "commentaire, cimier, supports, devise, armorial, "
@@ -139,24 +140,32 @@ const char *FtsIndex::version()
     return sqlite3_libversion();
 }
 
-FtsIndex::Result FtsIndex::chercher(const QString &match, const QString &where) const
+FtsIndex::Query::Query(const FtsIndex &index, const QString &match, const QString &where)
+    : m_db(index.m_db)
 {
-    QByteArray sql = "SELECT rowid, nom FROM familles WHERE familles MATCH ?";
+    QByteArray sql = "SELECT rowid FROM familles WHERE familles MATCH ?";
     if (!where.isEmpty())
         sql += " AND (" + where.toUtf8() + ')';
     sql += " ORDER BY rowid";
-    const Statement select = preparer(m_db, sql);
-    lier(select.get(), 1, match);
-    Result result;
+    Statement statement = preparer(m_db, sql);
+    lier(statement.get(), 1, match);
+    m_statement = statement.release();
+}
+
+FtsIndex::Query::~Query()
+{
+    sqlite3_finalize(m_statement);
+}
+
+std::vector<int> FtsIndex::Query::run() const
+{
+    sqlite3_reset(m_statement);
+    std::vector<int> familles;
     int status = SQLITE_ROW;
-    while ((status = sqlite3_step(select.get())) == SQLITE_ROW) {
-        result.familles.push_back(sqlite3_column_int(select.get(), 0));
-        result.noms.append(
-            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(select.get(), 1)),
-                              sqlite3_column_bytes(select.get(), 1)));
-    }
+    while ((status = sqlite3_step(m_statement)) == SQLITE_ROW)
+        familles.push_back(sqlite3_column_int(m_statement, 0));
     verifier(m_db, status, "search");
-    return result;
+    return familles;
 }
 
 } // namespace armorist::bench

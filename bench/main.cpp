@@ -2,9 +2,16 @@
 //
 //   armorist-bench fts-build --base URL DB   writes the FTS5 reference table of the content
 //   armorist-bench dump --base URL DIR       writes the families each query finds, one file each
+//   armorist-bench load --base URL           loads the content once and prints the peak
+//                                            resident memory (VmHWM, KiB)
+//   armorist-bench first --base URL [--runs N]
+//                                            N times: a fresh load, then each query once in
+//                                            order, as the first search of its kind after the
+//                                            load; prints "label<TAB>ms" per query and run
 //   armorist-bench run --base URL --fts DB [--runs N] [--query K] [--benchmark_* flags]
-//                                            times each query (or query K only, to profile
-//                                            it) and its FTS5 equivalent
+//                                            compares the families each query finds with its
+//                                            FTS5 equivalent, then times both (or query K
+//                                            only, to profile it)
 //   armorist-bench heraldry --base URL JSON  reads every family's blazon and draws a sample
 
 #include "FtsIndex.h"
@@ -30,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -43,6 +51,8 @@ constexpr int exitUsage = 2;
 const char *const usageText =
     "usage: armorist-bench fts-build --base URL DB\n"
     "       armorist-bench dump --base URL DIR\n"
+    "       armorist-bench load --base URL\n"
+    "       armorist-bench first --base URL [--runs N]\n"
     "       armorist-bench run --base URL --fts DB [--runs N] [--query K] [--benchmark_* "
     "flags]\n"
     "       armorist-bench heraldry --base URL JSON\n";
@@ -71,16 +81,12 @@ struct Contenu
     base::Database db;
 };
 
-std::unique_ptr<Contenu> charger(const QString &url, qint64 *elapsedMs = nullptr)
+std::unique_ptr<Contenu> charger(const QString &url)
 {
-    QElapsedTimer timer;
-    timer.start();
     auto contenu = std::make_unique<Contenu>(net::Settings::load(url));
     if (!contenu->db.charger())
         throw std::runtime_error("the base at " + url.toStdString() +
                                  " cannot be loaded: " + contenu->db.report.error.toStdString());
-    if (elapsedMs)
-        *elapsedMs = timer.elapsed();
     return contenu;
 }
 
@@ -138,6 +144,57 @@ int dump(const QString &url, const QString &folder)
     return 0;
 }
 
+// The families that one result has and the other lacks: "0" when the two are the same, else
+// the count and the first few of each side.
+QString differences(std::vector<int> ours, std::vector<int> theirs)
+{
+    std::sort(ours.begin(), ours.end());
+    std::sort(theirs.begin(), theirs.end());
+    std::vector<int> seulementNous;
+    std::vector<int> seulementEux;
+    std::set_difference(ours.begin(), ours.end(), theirs.begin(), theirs.end(),
+                        std::back_inserter(seulementNous));
+    std::set_difference(theirs.begin(), theirs.end(), ours.begin(), ours.end(),
+                        std::back_inserter(seulementEux));
+    if (seulementNous.empty() && seulementEux.empty())
+        return QStringLiteral("0");
+    const auto premieres = [](const std::vector<int> &familles) {
+        QStringList nums;
+        for (std::size_t k = 0; k < std::min<std::size_t>(familles.size(), 5); ++k)
+            nums << QString::number(familles[k]);
+        return nums.join(u' ');
+    };
+    return QStringLiteral("%1 (ours only: %2; FTS5 only: %3)")
+        .arg(seulementNous.size() + seulementEux.size())
+        .arg(premieres(seulementNous), premieres(seulementEux));
+}
+
+int load(const QString &url)
+{
+    const std::unique_ptr<Contenu> contenu = charger(url);
+    std::printf("%ld\n", statusKib("VmHWM"));
+    return 0;
+}
+
+int first(const QString &url, int runs)
+{
+    const auto requetes = bench::queries();
+    for (int r = 0; r < runs; ++r) {
+        const std::unique_ptr<Contenu> contenu = charger(url);
+        base::Database &db = contenu->db;
+        const bench::Selections selections(db);
+        search::Search recherche(db.base, db.catalogue, db.paysRegions, db.classes);
+        for (std::size_t i = 0; i < requetes.size(); ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            valider(requetes[i], db, selections, recherche);
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            std::printf("%s\t%.3f\n", nomRequete(i, requetes[i]).c_str(), ms);
+        }
+    }
+    return 0;
+}
+
 void minMax(benchmark::internal::Benchmark *b, int runs)
 {
     b->Unit(benchmark::kMillisecond)
@@ -154,13 +211,7 @@ void minMax(benchmark::internal::Benchmark *b, int runs)
 
 int run(const QString &url, const QString &ftsPath, int runs, int seule)
 {
-    qint64 loadMs = 0;
-    const std::unique_ptr<Contenu> contenu = charger(url, &loadMs);
-    // Memory right after the load, before anything else is allocated.
-    benchmark::AddCustomContext("vmhwm_kib", std::to_string(statusKib("VmHWM")));
-    benchmark::AddCustomContext("vmrss_kib", std::to_string(statusKib("VmRSS")));
-    benchmark::AddCustomContext("load_ms", std::to_string(loadMs));
-
+    const std::unique_ptr<Contenu> contenu = charger(url);
     base::Database &db = contenu->db;
     benchmark::AddCustomContext("families", std::to_string(db.base.nbFamilles));
     const bench::Selections selections(db);
@@ -182,10 +233,21 @@ int run(const QString &url, const QString &ftsPath, int runs, int seule)
         benchmark::AddCustomContext("query " + nom, bench::description(q).toStdString());
         const QString ftsTexte = where.isEmpty() ? match : match + QStringLiteral(" AND ") + where;
         benchmark::AddCustomContext("fts5 " + nom, ftsTexte.toStdString());
+        // The same search as one sqlite3 command on the FTS5 file, for the one-shot timings.
+        QString sql = QStringLiteral("SELECT rowid FROM familles WHERE familles MATCH '%1'")
+                          .arg(QString(match).replace(u'\'', QLatin1String("''")));
+        if (!where.isEmpty())
+            sql += QStringLiteral(" AND (%1)").arg(where);
+        sql += QStringLiteral(" ORDER BY rowid;");
+        benchmark::AddCustomContext("sql " + nom, sql.toStdString());
+        auto requeteFts = std::make_shared<const bench::FtsIndex::Query>(fts, match, where);
         if (recherche.NbFamillesTrouvees == 0)
             std::fprintf(stderr, "armorist-bench: query \"%s\" finds no family\n", nom.c_str());
-        if (fts.chercher(match, where).familles.empty())
+        const std::vector<int> attendues = requeteFts->run();
+        if (attendues.empty())
             std::fprintf(stderr, "armorist-bench: FTS5 query \"%s\" finds no row\n", nom.c_str());
+        benchmark::AddCustomContext("differences " + nom,
+                                    differences(recherche.Candidats, attendues).toStdString());
 
         minMax(benchmark::RegisterBenchmark(
                    ("ours/" + nom).c_str(),
@@ -201,13 +263,12 @@ int run(const QString &url, const QString &ftsPath, int runs, int seule)
                    }),
                runs);
         minMax(benchmark::RegisterBenchmark(("fts5/" + nom).c_str(),
-                                            [&fts, match, where](benchmark::State &state) {
+                                            [requeteFts](benchmark::State &state) {
                                                 std::size_t n = 0;
                                                 for (auto _ : state) {
-                                                    const bench::FtsIndex::Result r =
-                                                        fts.chercher(match, where);
-                                                    n = r.familles.size();
-                                                    benchmark::DoNotOptimize(r.noms.data());
+                                                    const std::vector<int> r = requeteFts->run();
+                                                    n = r.size();
+                                                    benchmark::DoNotOptimize(r.data());
                                                 }
                                                 state.counters["results"] = double(n);
                                             }),
@@ -266,6 +327,10 @@ int main(int argc, char *argv[])
         }
         if (command == u"dump" && positional.size() == 2 && !url.isEmpty())
             return dump(url, positional[1]);
+        if (command == u"load" && positional.size() == 1 && !url.isEmpty())
+            return load(url);
+        if (command == u"first" && positional.size() == 1 && !url.isEmpty())
+            return first(url, runs);
         if (command == u"run" && positional.size() == 1 && !url.isEmpty() && !ftsPath.isEmpty())
             return run(url, ftsPath, runs, seule);
     } catch (const std::exception &e) {

@@ -1,20 +1,30 @@
 #!/usr/bin/env python3
 """Writes the Markdown table of scripts/bench from its measurements.
 
-report.py STARTUP_TSV BENCH_JSON FETCHED_BYTES FILE_COUNT MACHINE_LINE GUI_TSV HERALDRY_JSON
-  STARTUP_TSV: lines "program|reference<TAB>start<TAB>end" (seconds), one per run
+report.py STARTUP_TSV BENCH_JSON FETCHED_BYTES FILE_COUNT MACHINE_LINE GUI_TSV MEMORY_TSV
+          FIRST_TSV ONESHOT_TSV SERVER HERALDRY_JSON
+  STARTUP_TSV: lines "program|reference/SETTING<TAB>start<TAB>end" (seconds), one per run
   BENCH_JSON:  the Google Benchmark JSON output of armorist-bench run
   GUI_TSV:     lines "label<TAB>shown<TAB>stall<TAB>complete" (ms) of armorist-bench-gui
+  MEMORY_TSV:  lines "families<TAB>VmHWM KiB<TAB>fetched bytes"
+  FIRST_TSV:   lines "query<TAB>ms" of armorist-bench first, one per query and load
+  ONESHOT_TSV: lines "query<TAB>ours|sqlite3<TAB>ms" of oneshot.py
+  SERVER:      the content server's name and version
   HERALDRY_JSON: the figures of armorist-bench heraldry
+Exits with status 1 when a search finds other families than its FTS5 equivalent.
 """
 
 import json
 import statistics
 import sys
 
-START_TARGET = 3.0
-MEMORY_TARGET = 3.0
-QUERY_TARGET_MS = 50.0
+START_TARGET = 1.5
+# Peak memory against the fetched bytes: at full scale, and on a small base.
+MEMORY_TARGET = 1.5
+SMALL_MEMORY_TARGET = 3.0
+QUERY_TARGET_MS = 5.0
+QUERY_TARGET_RATIO = 1.0
+ONESHOT_TARGET = 1.5
 PAGE_TARGET_MS = 100.0
 READ_TARGET = 0.95
 SHIELD_TARGET_MS = 1.0
@@ -37,29 +47,38 @@ def ms(value):
     return f"{value:.1f}" if value >= 1 else f"{value:.2f}"
 
 
+def figure(values):
+    """median [min–max] of a list of milliseconds"""
+    return f"{ms(statistics.median(values))} [{ms(min(values))}–{ms(max(values))}]"
+
+
+def read_tsv(path):
+    with open(path, encoding="utf-8") as f:
+        return [line.rstrip("\n").split("\t") for line in f if line.strip()]
+
+
 def main():
-    startup_path, bench_path, fetched, files, machine, gui_path = sys.argv[1:7]
+    (startup_path, bench_path, fetched, files, machine, gui_path, memory_path, first_path,
+     oneshot_path, server) = sys.argv[1:11]
     fetched = int(fetched)
 
-    runs = {"program": [], "reference": []}
-    with open(startup_path, encoding="utf-8") as f:
-        for line in f:
-            kind, start, end = line.split("\t")
-            runs[kind].append((seconds(end) - seconds(start)) * 1000)
+    # "program/on" -> [ms, ...]
+    runs = {}
+    for kind, start, end in read_tsv(startup_path):
+        runs.setdefault(kind, []).append((seconds(end) - seconds(start)) * 1000)
 
     with open(bench_path, encoding="utf-8") as f:
         bench = json.load(f)
     context = bench["context"]
 
-    # name -> {"median": (real, cpu), "min": ..., "max": ..., "results": n}
+    # name -> {"median": real, "min": ..., "max": ..., "results": n}
     figures = {}
     for b in bench["benchmarks"]:
         if b.get("run_type") != "aggregate":
             continue
         name = b["run_name"].split("/min_time")[0]
         entry = figures.setdefault(name, {})
-        entry[b["aggregate_name"]] = (b["real_time"], b["cpu_time"])
-        entry["runs"] = b["repetitions"]
+        entry[b["aggregate_name"]] = b["real_time"]
         if b["aggregate_name"] == "median":
             entry["results"] = int(round(b.get("results", 0)))
 
@@ -69,63 +88,88 @@ def main():
     out.append(f"Machine: {machine}.")
     out.append("")
     out.append(f"Content: `armorist-make-content` with {context['families']} families, served "
-               "from `armorist-bench-server` (cpp-httplib) on 127.0.0.1. Times are wall-clock "
-               "medians with the spread (fastest–slowest run) in brackets.")
+               f"by {server} (Debian's nginx-light, run by `scripts/bench` as this user with "
+               "the configuration it writes: keep-alive on, sendfile on, no compression) on "
+               "127.0.0.1. Times are wall-clock: median [fastest–slowest run].")
     out.append("")
 
-    program = statistics.median(runs["program"])
-    reference = statistics.median(runs["reference"])
-    ratio = program / reference
     out.append("## Start-up")
     out.append("")
-    out.append("| | median (ms) | spread (ms) | runs |")
-    out.append("|---|---:|---:|---:|")
-    out.append(f"| `armorist-cli info`: fetch, parse and index of the start-up files "
-               f"| {program:.0f} | {spread(runs['program'])} | {len(runs['program'])} |")
-    out.append(f"| reference: `curl` of the same {files} files ({fetched / 1e6:.1f} MB) "
-               f"piped into `wc -l` | {reference:.0f} | {spread(runs['reference'])} "
-               f"| {len(runs['reference'])} |")
+    out.append(f"`armorist-cli info` (fetch, parse and index of the start-up files) against "
+               f"one `curl` of the same {files} files ({fetched / 1e6:.1f} MB, one kept-alive "
+               "connection) piped into `wc -l`, from the same server, interleaved.")
     out.append("")
-    out.append(f"Ratio: **{ratio:.2f}×** the reference (target ≤ {START_TARGET:.0f}×: "
-               f"{verdict(ratio <= START_TARGET)}).")
+    out.append(f"| nginx `tcp_nopush` | program (ms) | reference (ms) | runs | ratio of the "
+               f"medians | ≤ {START_TARGET}× |")
+    out.append("|---|---:|---:|---:|---:|---|")
+    for setting, label in (("on", "on (Debian's default)"), ("off", "off")):
+        program = runs["program/" + setting]
+        reference = runs["reference/" + setting]
+        ratio = statistics.median(program) / statistics.median(reference)
+        out.append(f"| {label} | {figure(program)} | {figure(reference)} | {len(program)} "
+                   f"| {ratio:.2f}× | {verdict(ratio <= START_TARGET)} |")
     out.append("")
 
-    hwm = int(context["vmhwm_kib"]) * 1024
-    memory_ratio = hwm / fetched
     out.append("## Memory")
     out.append("")
-    out.append("Peak resident memory (VmHWM) of `armorist-bench` right after the same load as "
-               "`armorist-cli info`, against the bytes of the files fetched.")
+    out.append("Peak resident memory (VmHWM) of `armorist-bench load`, a process that loads "
+               "the content as `armorist-cli info` does, against the bytes it fetched.")
     out.append("")
-    out.append("| peak RSS after load (VmHWM) | fetched bytes | ratio | target ≤ 3× |")
-    out.append("|---:|---:|---:|---|")
-    out.append(f"| {hwm / 2**20:.1f} MiB | {fetched / 2**20:.1f} MiB | {memory_ratio:.2f}× "
-               f"| {verdict(memory_ratio <= MEMORY_TARGET)} |")
+    out.append("| families | peak RSS | fetched | ratio | target | met |")
+    out.append("|---:|---:|---:|---:|---:|---|")
+    memory = read_tsv(memory_path)
+    for k, (families, hwm_kib, size) in enumerate(memory):
+        ratio = int(hwm_kib) * 1024 / int(size)
+        target = MEMORY_TARGET if k == 0 else SMALL_MEMORY_TARGET
+        out.append(f"| {families} | {int(hwm_kib) / 1024:.1f} MiB | {int(size) / 2**20:.1f} MiB "
+                   f"| {ratio:.2f}× | ≤ {target}× | {verdict(ratio <= target)} |")
     out.append("")
+
+    first = {}
+    for label, value in read_tsv(first_path):
+        first.setdefault(label, []).append(float(value))
+    oneshot = {}
+    for label, kind, value in read_tsv(oneshot_path):
+        oneshot.setdefault((label, kind), []).append(float(value))
 
     out.append("## Searches")
     out.append("")
-    out.append("Each search runs as the assistant's \"Valider la recherche\" (validation, search, "
-               "name lines of the families found) inside one process after a single load; "
-               "FTS5 runs `SELECT rowid, nom FROM familles WHERE familles MATCH ... ORDER BY "
-               "rowid` on a table of the same families (SQLite "
-               f"{context.get('sqlite_version', '')}). Ratio = ours ÷ FTS5.")
+    out.append("Each search runs as the assistant's \"Valider la recherche\" (validation, "
+               "search, name lines of the families found) inside one process after a single "
+               "load. FTS5 is the bare index: `SELECT rowid FROM familles WHERE familles MATCH "
+               "... ORDER BY rowid`, prepared once, on a table of the same families with "
+               "`tokenchars '-'` (SQLite "
+               f"{context.get('sqlite_version', '')}). Families: the families each finds, "
+               "compared one by one (\"same\", or how many differ). Warm: repeated runs. "
+               "First: the same search as the first of its kind after a fresh load (each "
+               "query once, in order, after each of as many loads). Ratio = ours ÷ FTS5, "
+               f"medians. Target: ≤ {QUERY_TARGET_MS:.0f} ms and ≤ {QUERY_TARGET_RATIO:.0f}× "
+               "FTS5, warm and first, with the same families.")
     out.append("")
-    out.append("| # | query | families (ours / FTS5) | ours (ms) | FTS5 (ms) | ratio "
-               "| ≤ 50 ms and faster than FTS5 |")
-    out.append("|---|---|---:|---:|---:|---:|---|")
+    out.append("| # | query | families (ours / FTS5) | same | warm (ms) | first (ms) "
+               "| FTS5 (ms) | ratio warm / first | met |")
+    out.append("|---|---|---:|---|---:|---:|---:|---:|---|")
     labels = sorted(name[len("ours/"):] for name in figures if name.startswith("ours/"))
+    differing = 0
     for label in labels:
         ours = figures["ours/" + label]
         fts = figures["fts5/" + label]
-        ours_ms = ours["median"][0]
-        fts_ms = fts["median"][0]
+        firsts = first[label]
+        difference = context.get("differences " + label, "?")
+        same = difference == "0"
+        differing += not same
         number, text = label.split(" ", 1)
-        ok = ours_ms <= QUERY_TARGET_MS and ours_ms < fts_ms
+        ratio = ours["median"] / fts["median"]
+        first_ratio = statistics.median(firsts) / fts["median"]
+        ok = (same and ours["median"] <= QUERY_TARGET_MS and ratio <= QUERY_TARGET_RATIO
+              and statistics.median(firsts) <= QUERY_TARGET_MS
+              and first_ratio <= QUERY_TARGET_RATIO)
         out.append(f"| {number} | {text} | {ours['results']} / {fts['results']} "
-                   f"| {ms(ours_ms)} [{ms(ours['min'][0])}–{ms(ours['max'][0])}] "
-                   f"| {ms(fts_ms)} [{ms(fts['min'][0])}–{ms(fts['max'][0])}] "
-                   f"| {ours_ms / fts_ms:.2f} | {verdict(ok)} |")
+                   f"| {'same' if same else '**' + difference + '**'} "
+                   f"| {ms(ours['median'])} [{ms(ours['min'])}–{ms(ours['max'])}] "
+                   f"| {figure(firsts)} "
+                   f"| {ms(fts['median'])} [{ms(fts['min'])}–{ms(fts['max'])}] "
+                   f"| {ratio:.2f} / {first_ratio:.2f} | {verdict(ok)} |")
     out.append("")
     out.append("| # | criteria (`armorist-cli search` options) | FTS5 equivalent |")
     out.append("|---|---|---|")
@@ -134,6 +178,23 @@ def main():
         criteria = context.get("query " + label, "")
         fts = context.get("fts5 " + label, "").replace("|", "\\|")
         out.append(f"| {number} | `{criteria}` | `{fts}` |")
+    out.append("")
+
+    out.append("## One-shot searches")
+    out.append("")
+    out.append("`armorist-cli search` with the options above, a whole process (start-up from "
+               "the server included), against `sqlite3` running the SQL of the same search on "
+               "the prepared FTS5 file, interleaved.")
+    out.append("")
+    out.append(f"| # | armorist-cli search (ms) | sqlite3 (ms) | ratio of the medians "
+               f"| ≤ {ONESHOT_TARGET}× |")
+    out.append("|---|---:|---:|---:|---|")
+    for label in labels:
+        ours = oneshot[(label, "ours")]
+        reference = oneshot[(label, "sqlite3")]
+        ratio = statistics.median(ours) / statistics.median(reference)
+        out.append(f"| {label.split(' ', 1)[0]} | {figure(ours)} | {figure(reference)} "
+                   f"| {ratio:.1f}× | {verdict(ratio <= ONESHOT_TARGET)} |")
     out.append("")
 
     # label -> {"shown": [...], "stall": [...], "complete": [...]}, in the order first met
@@ -167,8 +228,11 @@ def main():
                    f"{ms(max(entry['stall']))}] | {complete:.0f} [{spread(entry['complete'])}] "
                    f"| {len(entry['shown'])} | {verdict(ok)} |")
     out.append("")
-    out.extend(heraldry(sys.argv[7]))
+    out.extend(heraldry(sys.argv[11]))
     print("\n".join(out))
+    if differing:
+        print(f"report: {differing} searches find other families than FTS5", file=sys.stderr)
+        sys.exit(1)
 
 
 def heraldry(path):

@@ -96,6 +96,8 @@ qsizetype Base::memoryUsage() const
           &tsCimPostCodes, &tsSupPostCodes, &tsNomCodes,    &tsNomMots,  &tsNomPostCodes,
           &tsComCodes,     &tsComMots,      &tsComPostCodes})
         bytes += t->memoryUsage();
+    for (const std::vector<int> *v : {&rangsArmoriaux, &lignesPays, &famillesPays})
+        bytes += qsizetype(v->capacity() * sizeof(int));
     bytes += 3 * TrigramIndex::nbTrigrammes * qsizetype(sizeof(int));
     return bytes;
 }

@@ -37,6 +37,13 @@ struct Base
     QByteArray tsFamCom;
     int nbFamilles = 0; // lines of tsFamRef
 
+    // Built once at load for the armorial and country filters, one entry a family.
+    std::vector<int> rangsArmoriaux; // catalogue rank of its armorial; -1: not in the catalogue
+    // Its tsFamPays line as a number among the distinct texts (few, and they repeat), and for
+    // each number the first family with that text: the country filter costs two array reads.
+    std::vector<int> lignesPays;
+    std::vector<int> famillesPays;
+
     // Trigram indexes over tsFamNom, tsNomMots, tsComMots (the last two may be empty).
     TrigramIndex tsIdxFam;
     TrigramIndex tsIdxNom;

@@ -4,6 +4,7 @@
 #include "net/ServerLayout.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 
 #include <new>
 
@@ -242,6 +243,7 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
     }
 
     base.nbFamilles = int(base.tsFamRef.size());
+    indexerFiltres();
     base.ToRHnc_codes = std::move(arx106);
 
     base.CodesEmaux =
@@ -261,6 +263,33 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
                   base.tsPxCodes.size(), report);
     checkPostings(base.tsRhPostings, QStringLiteral("bases/ARX105"), report);
     return finish(true);
+}
+
+void Database::indexerFiltres()
+{
+    const std::size_t n = std::size_t(std::max(0, base.nbFamilles));
+    base.rangsArmoriaux.assign(n, -1);
+    base.lignesPays.assign(n, 0);
+    base.famillesPays.clear();
+    // Families of one armorial follow each other: look a code up once per run.
+    QStringView code;
+    int rang = -1;
+    QHash<QStringView, int> numeros;
+    for (int f = 0; f < base.nbFamilles; ++f) {
+        const QStringView ref = base.tsFamRef.value(f).left(2);
+        if (ref != code) {
+            code = ref;
+            rang = int(catalogue.rang(ref));
+        }
+        base.rangsArmoriaux[std::size_t(f)] = rang;
+        const QStringView pays = base.tsFamPays.value(f);
+        auto numero = numeros.constFind(pays);
+        if (numero == numeros.constEnd()) {
+            numero = numeros.insert(pays, int(base.famillesPays.size()));
+            base.famillesPays.push_back(f);
+        }
+        base.lignesPays[std::size_t(f)] = *numero;
+    }
 }
 
 bool Database::prefixerTrigrammes(TaggedRecords &t104)

@@ -76,6 +76,8 @@ class Database
     void collectFailures(qsizetype from);
     // Step 20's prefixing of the trigram indexes; false when the family index is short.
     bool prefixerTrigrammes(TaggedRecords &t104);
+    // The per-family lookups of the armorial and country filters (base.rangsArmoriaux...).
+    void indexerFiltres();
 
     net::Fetcher &m_fetcher;
     QString m_baseServeur;

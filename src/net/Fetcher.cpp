@@ -75,7 +75,8 @@ const QByteArray &userAgent()
 }
 
 // Fills body with the whole response; on failure returns why and leaves body empty.
-std::optional<QString> transfer(const QString &url, const FetchSettings &settings, QByteArray &body)
+std::optional<QString> transfer(const QString &url, const FetchSettings &settings, CURLSH *share,
+                                QByteArray &body)
 {
     body.clear();
     const QUrl parsed(url);
@@ -103,6 +104,7 @@ std::optional<QString> transfer(const QString &url, const FetchSettings &setting
 
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_SHARE, share);
     curl_easy_setopt(curl, CURLOPT_URL, target.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
     // Follow redirects as a browser would, but never from the server onto a local file.
@@ -169,12 +171,19 @@ QImage decodeJpeg(const QByteArray &bytes)
 
 } // namespace
 
-Fetcher::Fetcher(FetchSettings settings) : m_settings(std::move(settings)) {}
+Fetcher::Fetcher(FetchSettings settings) : m_settings(std::move(settings))
+{
+    // Without it, every file costs a new connection (and on a TLS server a new handshake).
+    if (curlReady())
+        m_connexions.reset(curl_share_init(), curl_share_cleanup);
+    if (m_connexions)
+        curl_share_setopt(m_connexions.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+}
 
 QByteArray Fetcher::chargerTexte(const QString &url)
 {
     QByteArray body;
-    if (const auto reason = transfer(url, m_settings, body))
+    if (const auto reason = transfer(url, m_settings, m_connexions.get(), body))
         m_failures.append({urlForDisplay(url), *reason});
     return body;
 }
@@ -182,7 +191,7 @@ QByteArray Fetcher::chargerTexte(const QString &url)
 QImage Fetcher::chargerImage(const QString &url)
 {
     QByteArray bytes;
-    if (const auto reason = transfer(url, m_settings, bytes)) {
+    if (const auto reason = transfer(url, m_settings, m_connexions.get(), bytes)) {
         m_failures.append({urlForDisplay(url), *reason});
         return {};
     }

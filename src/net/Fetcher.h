@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 namespace armorist::net {
 
 // One fetch that gave nothing: the address without its credentials, and why.
@@ -18,7 +20,9 @@ struct FetchFailure
 
 // Fetches whole files and JPEG pictures from the content server (http, https, file URLs),
 // synchronously. A failed fetch (no connection, HTTP status >= 400, time-out) gives an empty
-// result and is recorded in failures(); nothing is thrown.
+// result and is recorded in failures(); nothing is thrown. The fetches of one Fetcher share
+// their connections: the start-up's files come through one kept-alive connection. One thread
+// at a time.
 class Fetcher
 {
   public:
@@ -33,6 +37,7 @@ class Fetcher
 
   private:
     FetchSettings m_settings;
+    std::shared_ptr<void> m_connexions; // libcurl's CURLSH holding the open connections
     QList<FetchFailure> m_failures;
 };
 

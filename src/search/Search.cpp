@@ -8,8 +8,6 @@
 #include "search/Messages.h"
 #include "search/TestsCodes.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace armorist::search {
@@ -195,7 +193,7 @@ Search::Suite Search::appliquerCriteres(const ProgressCallback &progress)
 
 void Search::publier()
 {
-    const std::vector<int> &rangs = rangsArmoriaux();
+    const std::vector<int> &rangs = m_base.rangsArmoriaux;
     std::erase_if(Candidats, [&rangs](int f) {
         return f < 0 || std::size_t(f) >= rangs.size() || rangs[std::size_t(f)] < 0;
     });
@@ -212,55 +210,19 @@ void Search::publier()
 // ---------------------------------------------------------------------------------------------
 // Allowed families: armorials (criterion 1) and countries (criterion 7)
 
-const std::vector<int> &Search::rangsArmoriaux()
-{
-    if (m_rangs.size() != std::size_t(std::max(0, m_base.nbFamilles))) {
-        m_rangs.assign(std::size_t(std::max(0, m_base.nbFamilles)), -1);
-        // Families of one armorial follow each other: look a code up once per run.
-        QStringView code;
-        int rang = -1;
-        for (int f = 0; f < m_base.nbFamilles; ++f) {
-            const QStringView ref = m_base.tsFamRef.value(f).left(2);
-            if (ref != code) {
-                code = ref;
-                rang = int(m_catalogue.rang(ref));
-            }
-            m_rangs[std::size_t(f)] = rang;
-        }
-    }
-    return m_rangs;
-}
-
-const std::vector<int> &Search::lignesPays()
-{
-    if (m_lignesPays.size() != std::size_t(std::max(0, m_base.nbFamilles))) {
-        m_lignesPays.assign(std::size_t(std::max(0, m_base.nbFamilles)), 0);
-        m_textesPays.clear();
-        QHash<QStringView, int> numeros;
-        for (int f = 0; f < m_base.nbFamilles; ++f) {
-            const QStringView pays = m_base.tsFamPays.value(f);
-            auto numero = numeros.constFind(pays);
-            if (numero == numeros.constEnd()) {
-                numero = numeros.insert(pays, int(m_textesPays.size()));
-                m_textesPays.push_back(pays);
-            }
-            m_lignesPays[std::size_t(f)] = *numero;
-        }
-    }
-    return m_lignesPays;
-}
-
 bool Search::FamilleDansPays(int famille)
 {
-    const std::vector<int> &lignes = lignesPays();
+    const std::vector<int> &lignes = m_base.lignesPays;
     if (famille < 0 || std::size_t(famille) >= lignes.size())
         return m_paysRegions.FamilleDansPays(QStringView());
     if (m_dansPays.empty())
-        m_dansPays.assign(m_textesPays.size(), -1);
-    const int ligne = lignes[std::size_t(famille)];
-    signed char &dedans = m_dansPays[std::size_t(ligne)];
-    if (dedans < 0)
-        dedans = m_paysRegions.FamilleDansPays(m_textesPays[std::size_t(ligne)]) ? 1 : 0;
+        m_dansPays.assign(m_base.famillesPays.size(), -1);
+    const std::size_t ligne = std::size_t(lignes[std::size_t(famille)]);
+    signed char &dedans = m_dansPays[ligne];
+    if (dedans < 0) {
+        const QStringView pays = m_base.tsFamPays.value(m_base.famillesPays[ligne]);
+        dedans = m_paysRegions.FamilleDansPays(pays) ? 1 : 0;
+    }
     return dedans == 1;
 }
 
@@ -268,7 +230,7 @@ bool Search::estAutorisee(int famille)
 {
     if (criteres.actif(Armoriaux)) {
         // A family of an armorial that the catalogue lacks passes here (publication drops it).
-        const std::vector<int> &rangs = rangsArmoriaux();
+        const std::vector<int> &rangs = m_base.rangsArmoriaux;
         const int r = std::size_t(famille) < rangs.size() ? rangs[std::size_t(famille)] : -1;
         const base::SelectionTable &tabArmR = m_catalogue.tabArmR;
         if (r >= 0 && std::size_t(r) < tabArmR.size() && tabArmR[std::size_t(r)][5] == u"P")

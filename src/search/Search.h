@@ -126,11 +126,6 @@ class Search
     std::optional<int> compteBlason(QStringView code) const;
     // Its posting list; nullopt when neither list has it.
     std::optional<QStringView> postingsBlason(QStringView code) const;
-    // Catalogue rank of each family's armorial (-1: not in the catalogue), built once.
-    const std::vector<int> &rangsArmoriaux();
-    // Each family's tsFamPays line as the number of that text in m_textesPays (the texts are
-    // few and repeat), built once: the country filter then costs two array reads a family.
-    const std::vector<int> &lignesPays();
 
     const base::Base &m_base;
     const base::Catalogue &m_catalogue;
@@ -140,10 +135,8 @@ class Search
     bool m_bCandidats = false;
     int m_nbClassesAjout = 0;
     AnalyseBlason m_analyseBlason;
-    std::vector<int> m_rangs;
-    std::vector<int> m_lignesPays;
-    std::vector<QStringView> m_textesPays;
-    // FamilleDansPays of each text of m_textesPays during one search: -1 not yet known.
+    // FamilleDansPays of each distinct country text (base.famillesPays) during one search: -1
+    // not yet known.
     std::vector<signed char> m_dansPays;
 };
 

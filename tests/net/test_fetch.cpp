@@ -185,6 +185,27 @@ TEST_F(FetchTest, FailedFetchesGiveNothingAndAreRecordedWithoutCredentials)
     }
 }
 
+TEST_F(FetchTest, FilesOfOneFetcherComeThroughOneConnection)
+{
+    server.setFile(u"a.txt"_qs, "a\n");
+    server.setFile(u"b.txt"_qs, "b\n");
+    Fetcher fetcher(quickSettings());
+    // A missing file between two others does not cost the connection either.
+    for (const char16_t *path : {u"a.txt", u"missing.txt", u"b.txt", u"a.txt"})
+        fetcher.chargerTexte(server.baseUrl() + QStringView(path));
+    EXPECT_EQ(fetcher.chargerTexte(server.baseUrl() + u"b.txt"), "b\n");
+
+    const QList<LoopbackServer::Request> requests = server.requests();
+    ASSERT_EQ(requests.size(), 5);
+    for (const LoopbackServer::Request &request : requests)
+        EXPECT_EQ(request.clientPort, requests.front().clientPort) << request.path.toStdString();
+
+    // Another fetcher has its own connection.
+    Fetcher other(quickSettings());
+    other.chargerTexte(server.baseUrl() + u"a.txt");
+    EXPECT_NE(server.requests().last().clientPort, requests.front().clientPort);
+}
+
 TEST_F(FetchTest, EmptyBodyIsAnEmptyFileNotAFailure)
 {
     server.setFile(u"empty.txt"_qs, {});

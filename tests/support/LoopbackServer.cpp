@@ -85,8 +85,8 @@ void LoopbackServer::State::answer(const httplib::Request &request, httplib::Res
     std::unique_lock lock(mutex);
     const bool authorised =
         !expectedAuthorisation.isEmpty() && authorisation == expectedAuthorisation;
-    requests.append(
-        {path, QByteArray::fromStdString(request.get_header_value("User-Agent")), authorised});
+    requests.append({path, QByteArray::fromStdString(request.get_header_value("User-Agent")),
+                     authorised, request.remote_port});
     if (!expectedAuthorisation.isEmpty() && !authorised) {
         response.status = 401;
         response.set_header("WWW-Authenticate", R"(Basic realm="armorist")");

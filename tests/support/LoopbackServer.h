@@ -21,6 +21,7 @@ class LoopbackServer
         QString path; // decoded, without the leading '/'
         QByteArray userAgent;
         bool authorised = false; // it carried the credentials of setCredentials
+        int clientPort = 0;      // one per connection: equal ports, one kept-alive connection
     };
 
     // root may be empty: then only setFile paths exist.
