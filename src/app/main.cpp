@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
@@ -22,8 +23,14 @@ int main(int argc, char *argv[])
     parser.addOption(base);
     parser.process(app);
 
+    const armorist::net::Settings settings = armorist::net::Settings::load(parser.value(base));
+    if (!settings.error.isEmpty()) {
+        // Nothing is fetched from an address that had to be guessed at.
+        QMessageBox::critical(nullptr, QApplication::applicationName(), settings.error);
+        return 2;
+    }
     armorist::app::MainWindow window;
-    window.demarrer(armorist::net::Settings::load(parser.value(base)));
+    window.demarrer(settings);
     window.show();
     return QApplication::exec();
 }

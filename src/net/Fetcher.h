@@ -17,7 +17,8 @@ struct FetchFailure
 };
 
 // Fetches whole files and JPEG pictures from the content server (http, https, file URLs),
-// synchronously. A failed fetch (no connection, HTTP status >= 400, time-out) gives an empty
+// synchronously. A failed fetch (no connection, HTTP status >= 400, time-out, too slow, too
+// large once decompressed) gives an empty
 // result and is recorded in failures(); nothing is thrown.
 class Fetcher
 {
@@ -38,5 +39,10 @@ class Fetcher
 
 // The address with any user-info removed: the only form that may be shown or logged.
 QString urlForDisplay(const QString &url);
+
+// "scheme://host:port" of an http or https address, the port written out even when it is the
+// scheme's default; empty for any other address. Credentials go only to their own origin.
+// "http://u:p@Example.org/x/" -> "http://example.org:80"
+QString originOf(const QString &url);
 
 } // namespace armorist::net

@@ -6,6 +6,7 @@
 #include "app/LanguageTable.h"
 #include "app/MainWindow.h"
 #include "app/ProgramInfo.h"
+#include "net/Fetcher.h"
 #include "net/Settings.h"
 
 #include <QAbstractButton>
@@ -307,6 +308,7 @@ void TestMainWindow::startupWithoutContentSaysWhichFilesFailed()
     settings.versionsUrl = server.baseUrl() + QStringLiteral("logiciels/versions.txt");
     settings.fetch.user = QStringLiteral("lecteur");
     settings.fetch.password = QStringLiteral("s3cret");
+    settings.fetch.credentialsOrigin = armorist::net::originOf(server.baseUrl());
 
     MainWindow window;
     QString message;

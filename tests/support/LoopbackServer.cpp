@@ -67,11 +67,14 @@ struct LoopbackServer::State
     bool stopping = false;
     QHash<QString, QByteArray> files;
     QHash<QString, int> stalls;
-    QByteArray expectedAuthorisation; // empty: no authentication asked
+    QHash<QString, int> trickles;
+    QHash<QString, QByteArray> compressed; // deflate streams
+    QByteArray expectedAuthorisation;      // empty: no authentication asked
     QList<Request> requests;
 
     void answer(const httplib::Request &request, httplib::Response &response);
     void stall(httplib::Response &response, int seconds);
+    void trickle(httplib::Response &response, int seconds);
     // False when the path is neither in memory nor in the tree.
     bool serve(const QString &path, httplib::Response &response) const;
 };
@@ -85,8 +88,8 @@ void LoopbackServer::State::answer(const httplib::Request &request, httplib::Res
     std::unique_lock lock(mutex);
     const bool authorised =
         !expectedAuthorisation.isEmpty() && authorisation == expectedAuthorisation;
-    requests.append(
-        {path, QByteArray::fromStdString(request.get_header_value("User-Agent")), authorised});
+    requests.append({path, QByteArray::fromStdString(request.get_header_value("User-Agent")),
+                     authorised, request.has_header("Authorization")});
     if (!expectedAuthorisation.isEmpty() && !authorised) {
         response.status = 401;
         response.set_header("WWW-Authenticate", R"(Basic realm="armorist")");
@@ -97,6 +100,18 @@ void LoopbackServer::State::answer(const httplib::Request &request, httplib::Res
         const int seconds = *stalled;
         lock.unlock();
         stall(response, seconds);
+        return;
+    }
+    if (const auto trickled = trickles.constFind(path); trickled != trickles.cend()) {
+        const int seconds = *trickled;
+        lock.unlock();
+        trickle(response, seconds);
+        return;
+    }
+    if (const auto deflated = compressed.constFind(path); deflated != compressed.cend()) {
+        response.set_header("Content-Encoding", "deflate");
+        response.set_content(deflated->constData(), size_t(deflated->size()),
+                             "application/octet-stream");
         return;
     }
     if (!serve(path, response)) {
@@ -115,6 +130,26 @@ void LoopbackServer::State::stall(httplib::Response &response, int seconds)
                                       wake.wait_for(lock, std::chrono::seconds(seconds),
                                                     [this] { return stopping; });
                                       return false; // drops the connection with the body unfinished
+                                  });
+}
+
+void LoopbackServer::State::trickle(httplib::Response &response, int seconds)
+{
+    constexpr size_t announced = 1 << 20;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    response.set_content_provider(announced, "application/octet-stream",
+                                  [this, end](size_t, size_t, httplib::DataSink &sink) {
+                                      std::unique_lock lock(mutex);
+                                      while (std::chrono::steady_clock::now() < end) {
+                                          lock.unlock();
+                                          if (!sink.write("t", 1))
+                                              return false;
+                                          lock.lock();
+                                          if (wake.wait_for(lock, std::chrono::milliseconds(500),
+                                                            [this] { return stopping; }))
+                                              return false;
+                                      }
+                                      return false;
                                   });
 }
 
@@ -192,6 +227,20 @@ void LoopbackServer::setStall(const QString &path, int seconds)
 {
     const std::lock_guard lock(m_state->mutex);
     m_state->stalls.insert(relativePath(path), seconds);
+}
+
+void LoopbackServer::setTrickle(const QString &path, int seconds)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->trickles.insert(relativePath(path), seconds);
+}
+
+void LoopbackServer::setCompressedFile(const QString &path, const QByteArray &bytes)
+{
+    // qCompress writes a zlib stream after a 4-byte length of its own.
+    const QByteArray deflated = qCompress(bytes, 9).mid(4);
+    const std::lock_guard lock(m_state->mutex);
+    m_state->compressed.insert(relativePath(path), deflated);
 }
 
 QList<LoopbackServer::Request> LoopbackServer::requests() const

@@ -20,7 +20,8 @@ class LoopbackServer
     {
         QString path; // decoded, without the leading '/'
         QByteArray userAgent;
-        bool authorised = false; // it carried the credentials of setCredentials
+        bool authorised = false;      // it carried the credentials of setCredentials
+        bool withCredentials = false; // it carried an Authorization header, right or wrong
     };
 
     // root may be empty: then only setFile paths exist.
@@ -37,6 +38,11 @@ class LoopbackServer
     // The path answers with its headers and a few bytes of a much longer body, then sends
     // nothing more for the given time (or until the server stops) and drops the connection.
     void setStall(const QString &path, int seconds);
+    // The path answers with a body of 1 MiB announced, sent at 2 bytes per second for the
+    // given time (or until the server stops), then drops the connection.
+    void setTrickle(const QString &path, int seconds);
+    // The path serves these bytes deflate-compressed ("Content-Encoding: deflate").
+    void setCompressedFile(const QString &path, const QByteArray &bytes);
 
     // Every request received so far, in order of arrival.
     QList<Request> requests() const;
