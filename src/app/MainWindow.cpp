@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
@@ -177,6 +178,13 @@ bool MainWindow::demarrer(const net::Settings &settings)
     };
 
     m_fetcher = std::make_unique<net::Fetcher>(settings.fetch);
+    // Closing the loading window interrupts the fetches; the remaining steps then run on empty
+    // tables at once, and main() ends the program.
+    m_fetcher->setInterruption([&chargement] { return chargement.interrompu(); });
+    const auto finChargement = qScopeGuard([this, &chargement] {
+        m_fetcher->setInterruption({});
+        m_demarrageInterrompu = chargement.interrompu();
+    });
     m_db = std::make_unique<base::Database>(*m_fetcher, settings.baseServeur);
     if (!m_db->chargerTables(avance, m_langue.text(146))) {
         QApplication::restoreOverrideCursor();
@@ -228,6 +236,8 @@ bool MainWindow::demarrer(const net::Settings &settings)
 
 void MainWindow::signalerEchecDemarrage()
 {
+    if (m_demarrageInterrompu)
+        return; // the user asked to quit, not for a report
     // The files that failed, then why, in the details (the failures hold no credentials).
     QStringList fichiers;
     QStringList raisons;

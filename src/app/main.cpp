@@ -31,6 +31,8 @@ int main(int argc, char *argv[])
     }
     armorist::app::MainWindow window;
     window.demarrer(settings);
+    if (window.demarrageInterrompu())
+        return 0;
     window.show();
     return QApplication::exec();
 }

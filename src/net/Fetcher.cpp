@@ -81,10 +81,20 @@ const QByteArray &userAgent()
     return agent;
 }
 
+int askInterruption(void *interruption, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return (*static_cast<const std::function<bool()> *>(interruption))() ? 1 : 0;
+}
+
+const QString interruptedReason = QStringLiteral("interrupted");
+
 // Fills body with the whole response; on failure returns why and leaves body empty.
-std::optional<QString> transfer(const QString &url, const FetchSettings &settings, QByteArray &body)
+std::optional<QString> transfer(const QString &url, const FetchSettings &settings,
+                                const std::function<bool()> &interruption, QByteArray &body)
 {
     body.clear();
+    if (interruption && interruption())
+        return interruptedReason;
     const QUrl parsed(url);
     if (!parsed.isValid() || parsed.scheme().isEmpty())
         return QStringLiteral("invalid address");
@@ -134,6 +144,11 @@ std::optional<QString> transfer(const QString &url, const FetchSettings &setting
     Body sink{curl, &body, settings.maxFileBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    if (interruption) {
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, askInterruption);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &interruption);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
     if (!user.isEmpty() || !password.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, userBytes.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, passwordBytes.constData());
@@ -147,6 +162,10 @@ std::optional<QString> transfer(const QString &url, const FetchSettings &setting
     if (sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         body.clear();
         return QStringLiteral("larger than the limit of %1 MiB").arg(settings.maxFileBytes >> 20);
+    }
+    if (result == CURLE_ABORTED_BY_CALLBACK) {
+        body.clear();
+        return interruptedReason;
     }
     if (result != CURLE_OK) {
         body.clear();
@@ -197,7 +216,7 @@ Fetcher::Fetcher(FetchSettings settings) : m_settings(std::move(settings)) {}
 QByteArray Fetcher::chargerTexte(const QString &url)
 {
     QByteArray body;
-    if (const auto reason = transfer(url, m_settings, body))
+    if (const auto reason = transfer(url, m_settings, m_interruption, body))
         m_failures.append({urlForDisplay(url), *reason});
     return body;
 }
@@ -205,7 +224,7 @@ QByteArray Fetcher::chargerTexte(const QString &url)
 QImage Fetcher::chargerImage(const QString &url)
 {
     QByteArray bytes;
-    if (const auto reason = transfer(url, m_settings, bytes)) {
+    if (const auto reason = transfer(url, m_settings, m_interruption, bytes)) {
         m_failures.append({urlForDisplay(url), *reason});
         return {};
     }
@@ -213,6 +232,11 @@ QImage Fetcher::chargerImage(const QString &url)
     if (image.isNull())
         m_failures.append({urlForDisplay(url), QStringLiteral("not a JPEG picture")});
     return image;
+}
+
+void Fetcher::setInterruption(std::function<bool()> interruption)
+{
+    m_interruption = std::move(interruption);
 }
 
 QString urlForDisplay(const QString &url)

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace armorist::net {
 
 // One fetch that gave nothing: the address without its credentials, and why.
@@ -32,9 +34,14 @@ class Fetcher
     const QList<FetchFailure> &failures() const { return m_failures; }
     void clearFailures() { m_failures.clear(); }
 
+    // Asked before each transfer and often while one runs: true ends it at once, as a failure
+    // "interrupted" (the user quits during the start-up). Empty: nothing interrupts.
+    void setInterruption(std::function<bool()> interruption);
+
   private:
     FetchSettings m_settings;
     QList<FetchFailure> m_failures;
+    std::function<bool()> m_interruption;
 };
 
 // The address with any user-info removed: the only form that may be shown or logged.

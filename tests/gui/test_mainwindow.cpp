@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
@@ -96,6 +97,7 @@ class TestMainWindow : public QObject
     void aboutPageShowsVersionAndMemory();
     void startupWithoutContentSaysWhichFilesFailed();
     void startupOnContentOpensOnTheLeftList();
+    void closingTheLoadingWindowEndsTheStartup();
 };
 
 void TestMainWindow::languageRoundTripRestoresEveryText()
@@ -382,6 +384,33 @@ void TestMainWindow::startupOnContentOpensOnTheLeftList()
     // The list of works is written at every resize, sorted.
     QCOMPARE(window.findChild<QTextEdit *>(QStringLiteral("re_Armorx"))->toPlainText(),
              QStringLiteral("BRET\nCENT"));
+}
+
+void TestMainWindow::closingTheLoadingWindowEndsTheStartup()
+{
+    // The first base file trickles in for a minute; the user closes the loading window.
+    armorist::testing::LoopbackServer server;
+    armorist::testing::MiniContent::make().serve(server);
+    server.setTrickle(QStringLiteral("integral/armorist/bases/ARX102"), 60);
+    armorist::net::Settings settings;
+    settings.baseServeur = server.baseUrl();
+    settings.versionsUrl = server.baseUrl() + QStringLiteral("logiciels/versions.txt");
+
+    MainWindow window;
+    QTimer::singleShot(1000, [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("FCHG"))
+                top->close();
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    window.demarrer(settings);
+    QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(window.demarrageInterrompu());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QTest::qWait(50);
+    QVERIFY(QApplication::activeModalWidget() == nullptr); // quitting is no failure to report
 }
 
 int main(int argc, char *argv[])
