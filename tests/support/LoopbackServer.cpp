@@ -69,7 +69,10 @@ struct LoopbackServer::State
     QHash<QString, int> stalls;
     QHash<QString, int> trickles;
     QHash<QString, QByteArray> compressed; // deflate streams
-    QByteArray expectedAuthorisation;      // empty: no authentication asked
+    QHash<QString, int> statuses;
+    QHash<QString, QByteArray> truncated;
+    QHash<QString, QString> redirects;
+    QByteArray expectedAuthorisation; // empty: no authentication asked
     QList<Request> requests;
 
     void answer(const httplib::Request &request, httplib::Response &response);
@@ -106,6 +109,25 @@ void LoopbackServer::State::answer(const httplib::Request &request, httplib::Res
         const int seconds = *trickled;
         lock.unlock();
         trickle(response, seconds);
+        return;
+    }
+    if (const auto status = statuses.constFind(path); status != statuses.cend()) {
+        response.status = *status;
+        response.set_content("<html><body>" + std::to_string(*status) + "</body></html>",
+                             "text/html");
+        return;
+    }
+    if (const auto redirect = redirects.constFind(path); redirect != redirects.cend()) {
+        response.set_redirect(redirect->toStdString());
+        return;
+    }
+    if (const auto cut = truncated.constFind(path); cut != truncated.cend()) {
+        const std::string bytes = cut->toStdString();
+        response.set_content_provider(bytes.size() * 2 + 16, "application/octet-stream",
+                                      [bytes](size_t, size_t, httplib::DataSink &sink) {
+                                          sink.write(bytes.data(), bytes.size());
+                                          return false; // drops the connection
+                                      });
         return;
     }
     if (const auto deflated = compressed.constFind(path); deflated != compressed.cend()) {
@@ -241,6 +263,24 @@ void LoopbackServer::setCompressedFile(const QString &path, const QByteArray &by
     const QByteArray deflated = qCompress(bytes, 9).mid(4);
     const std::lock_guard lock(m_state->mutex);
     m_state->compressed.insert(relativePath(path), deflated);
+}
+
+void LoopbackServer::setStatus(const QString &path, int status)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->statuses.insert(relativePath(path), status);
+}
+
+void LoopbackServer::setTruncated(const QString &path, const QByteArray &bytes)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->truncated.insert(relativePath(path), bytes);
+}
+
+void LoopbackServer::setRedirect(const QString &path, const QString &url)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->redirects.insert(relativePath(path), url);
 }
 
 QList<LoopbackServer::Request> LoopbackServer::requests() const

@@ -43,6 +43,12 @@ class LoopbackServer
     void setTrickle(const QString &path, int seconds);
     // The path serves these bytes deflate-compressed ("Content-Encoding: deflate").
     void setCompressedFile(const QString &path, const QByteArray &bytes);
+    // The path answers with this HTTP status and a short HTML page.
+    void setStatus(const QString &path, int status);
+    // The path announces more than these bytes, sends them and drops the connection.
+    void setTruncated(const QString &path, const QByteArray &bytes);
+    // The path redirects (302) to this address.
+    void setRedirect(const QString &path, const QString &url);
 
     // Every request received so far, in order of arrival.
     QList<Request> requests() const;
