@@ -477,6 +477,27 @@ TEST_F(FetchTest, TricklingServerIsAbandonedByRateAndDeadline)
     }
 }
 
+// The user quits during a transfer: it ends at once, and so does every later one.
+TEST_F(FetchTest, InterruptionEndsTheTransferUnderWayAndEveryLaterOne)
+{
+    server.setTrickle(u"bases/ARX104"_qs, 30);
+    server.setFile(u"bases/ARX105"_qs, "present");
+    QElapsedTimer clock;
+    clock.start();
+    Fetcher fetcher(quickSettings());
+    fetcher.setInterruption([&clock] { return clock.elapsed() > 500; });
+    EXPECT_TRUE(fetcher.chargerTexte(server.baseUrl() + u"bases/ARX104").isEmpty());
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_TRUE(fetcher.chargerTexte(server.baseUrl() + u"bases/ARX105").isEmpty());
+    EXPECT_EQ(server.requestCount(u"bases/ARX105"_qs), 0);
+    ASSERT_EQ(fetcher.failures().size(), 2);
+    for (const auto &failure : fetcher.failures())
+        EXPECT_EQ(failure.reason, u"interrupted"_qs);
+
+    fetcher.setInterruption({});
+    EXPECT_EQ(fetcher.chargerTexte(server.baseUrl() + u"bases/ARX105"), "present");
+}
+
 // Compression stays, but what a body inflates to is capped: a small compressed body cannot
 // fill the memory.
 TEST_F(FetchTest, DecompressedSizeIsCapped)
