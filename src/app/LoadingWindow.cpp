@@ -1,5 +1,6 @@
 #include "app/LoadingWindow.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -73,6 +74,23 @@ void LoadingWindow::Avance(const QString &message, bool showText)
     const int next = m_pgB->value() + 1;
     m_pgB->setValue(next > m_pgB->maximum() ? m_pgB->minimum() : next);
     repaint();
+    interrompu();
+}
+
+bool LoadingWindow::interrompu()
+{
+    // Mouse and keys stay out: the main window behind is not built yet.
+    if (!m_ferme && (!m_dernierTour.isValid() || m_dernierTour.hasExpired(100))) {
+        m_dernierTour.start();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return m_ferme;
+}
+
+void LoadingWindow::closeEvent(QCloseEvent *event)
+{
+    m_ferme = true;
+    QWidget::closeEvent(event);
 }
 
 } // namespace armorist::app

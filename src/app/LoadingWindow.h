@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -25,9 +26,18 @@ class LoadingWindow final : public QWidget
     // (past its end it starts again from the left), and a repaint now.
     void Avance(const QString &message, bool showText);
 
+    // True once the user has closed the window: the start-up is to end. No event loop runs
+    // yet, so each call lets the window system deliver a close (at most every 100 ms).
+    bool interrompu();
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+
   private:
     QLabel *m_lbmes;
     QProgressBar *m_pgB;
+    QElapsedTimer m_dernierTour;
+    bool m_ferme = false;
 };
 
 } // namespace armorist::app

@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -284,6 +285,13 @@ bool MainWindow::demarrer(const net::Settings &settings)
     m_vignettes.reset();
     m_db.reset();
     m_fetcher = std::make_unique<net::Fetcher>(settings.fetch);
+    // Closing the loading window interrupts the fetches; the remaining steps then run on empty
+    // tables at once, and main() ends the program.
+    m_fetcher->setInterruption([&chargement] { return chargement.interrompu(); });
+    const auto finChargement = qScopeGuard([this, &chargement] {
+        m_fetcher->setInterruption({});
+        m_demarrageInterrompu = chargement.interrompu();
+    });
     m_db = std::make_unique<base::Database>(*m_fetcher, settings.baseServeur);
     if (!m_db->chargerTables(avance, m_langue.text(146))) {
         QApplication::restoreOverrideCursor();
@@ -349,10 +357,18 @@ void MainWindow::setLecteurReglages(std::function<net::Settings()> lire)
 
 void MainWindow::reessayer()
 {
-    if (m_lireReglages)
-        demarrer(m_lireReglages());
-    else if (m_reglages)
-        demarrer(net::Settings(*m_reglages));
+    if (!m_lireReglages && !m_reglages)
+        return;
+    const net::Settings reglages = m_lireReglages ? m_lireReglages() : net::Settings(*m_reglages);
+    if (!reglages.error.isEmpty()) {
+        // Nothing is fetched from an address that had to be guessed at.
+        QMessageBox::warning(this, windowTitle(), reglages.error);
+        return;
+    }
+    demarrer(reglages);
+    // Closing the loading window asks to quit, during a retry as at the first start.
+    if (m_demarrageInterrompu)
+        close();
 }
 
 void MainWindow::activerRecherches(bool actives)

@@ -93,6 +93,8 @@ class MainWindow final : public QMainWindow
     bool bPage2() const { return m_bPage2; }
     const QString &dossierTravail() const { return m_dossierTravail; }
     const QString &vversdis() const { return m_vversdis; }
+    // The user closed the loading window: the start-up stopped, and the program is to end.
+    bool demarrageInterrompu() const { return m_demarrageInterrompu; }
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -177,6 +179,7 @@ class MainWindow final : public QMainWindow
     int m_etatCtrl = 1;
     bool m_bPage2 = false;
     bool m_premiereActivation = true;
+    bool m_demarrageInterrompu = false;
 };
 
 } // namespace armorist::app

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
@@ -22,12 +23,20 @@ int main(int argc, char *argv[])
     parser.addOption(base);
     parser.process(app);
 
-    armorist::app::MainWindow window;
     const QString baseOverride = parser.value(base);
+    const armorist::net::Settings settings = armorist::net::Settings::load(baseOverride);
+    if (!settings.error.isEmpty()) {
+        // Nothing is fetched from an address that had to be guessed at.
+        QMessageBox::critical(nullptr, QApplication::applicationName(), settings.error);
+        return 2;
+    }
+    armorist::app::MainWindow window;
     // A retried start-up reads the settings again: the user may have corrected them.
     window.setLecteurReglages(
         [baseOverride] { return armorist::net::Settings::load(baseOverride); });
-    window.demarrer(armorist::net::Settings::load(baseOverride));
+    window.demarrer(settings);
+    if (window.demarrageInterrompu())
+        return 0;
     window.show();
     return QApplication::exec();
 }

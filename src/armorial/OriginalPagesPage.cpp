@@ -147,7 +147,7 @@ void OriginalPagesPage::brancher(const base::GeneralArmorial &ga, const QString 
 {
     m_ga = &ga;
     m_baseServeur = baseServeur;
-    m_webdoz->configurer(baseServeur, fetch);
+    m_webdoz->configurer(fetch);
 
     remplir(m_cbN11, ga.regionLabels);
     remplir(m_cbO11, ga.tsRO1.items());

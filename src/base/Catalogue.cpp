@@ -32,7 +32,7 @@ std::optional<ArmorialRecord> parseArmorial(QStringView record, QString *why)
 {
     auto refuse = [why](const char *reason) {
         if (why)
-            *why = QString::fromLatin1(reason);
+            *why = QString::fromUtf8(reason);
         return std::nullopt;
     };
     const qsizetype z = record.indexOf(u"¤Z");

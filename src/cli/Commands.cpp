@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QTextStream>
-#include <QUrl>
 
 #include <algorithm>
 #include <memory>
@@ -60,16 +59,27 @@ int erreurUsage(QTextStream &err, const QString &message)
     return exitUsage;
 }
 
+// Each start-up file that could not be fetched, once, whatever the command: the answers may
+// then miss families.
+void avertirEchecs(const QList<net::FetchFailure> &echecs, QTextStream &err)
+{
+    QStringList vues;
+    for (const net::FetchFailure &echec : echecs) {
+        if (vues.contains(echec.url))
+            continue;
+        vues << echec.url;
+        err << "armorist-cli: warning: " << echec.url << " could not be fetched: " << echec.reason
+            << "\n";
+    }
+}
+
 std::unique_ptr<Contenu> charger(const QString &base, QTextStream &err)
 {
-    if (!base.isEmpty() && base.contains(QLatin1String("://"))) {
-        const QString scheme = QUrl(base).scheme();
-        if (scheme != u"http" && scheme != u"https" && scheme != u"file") {
-            err << "armorist-cli: --base must be an http, https or file URL: " << base << "\n";
-            return nullptr;
-        }
-    }
     const net::Settings settings = net::Settings::load(base);
+    if (!settings.error.isEmpty()) {
+        err << "armorist-cli: " << settings.error << "\n";
+        return nullptr;
+    }
     auto contenu = std::make_unique<Contenu>(settings);
     if (!contenu->db.charger()) {
         err << "armorist-cli: the base at " << net::urlForDisplay(settings.baseServeur)
@@ -81,6 +91,7 @@ std::unique_ptr<Contenu> charger(const QString &base, QTextStream &err)
             err << "  ... and " << echecs.size() - 3 << " more files that could not be fetched\n";
         return nullptr;
     }
+    avertirEchecs(contenu->db.report.fetchFailures, err);
     return contenu;
 }
 

@@ -58,7 +58,7 @@ QPushButton *BrowserPage::bouton(const char *name, const QString &texte)
 void BrowserPage::configurer(const QString &baseServeur, const net::FetchSettings &fetch)
 {
     m_baseServeur = baseServeur;
-    m_navigateur->configurer(baseServeur, fetch);
+    m_navigateur->configurer(fetch);
 }
 
 void BrowserPage::accueil()

@@ -11,30 +11,6 @@
 
 namespace armorist::net {
 
-namespace {
-
-int portOf(const QUrl &url)
-{
-    if (url.scheme() == QLatin1String("https"))
-        return url.port(443);
-    if (url.scheme() == QLatin1String("http"))
-        return url.port(80);
-    return url.port(-1);
-}
-
-QString escaped(const QString &text)
-{
-    return text.toHtmlEscaped();
-}
-
-} // namespace
-
-bool memeOrigine(const QUrl &a, const QUrl &b)
-{
-    return a.isValid() && b.isValid() && a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
-           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && portOf(a) == portOf(b);
-}
-
 ContentWebWidget::ContentWebWidget(QWidget *parent) : QWebEngineView(parent)
 {
     // An off-the-record profile of its own: nothing is written to disk, and credentials that
@@ -56,9 +32,8 @@ ContentWebWidget::~ContentWebWidget()
     delete page();
 }
 
-void ContentWebWidget::configurer(const QString &baseServeur, const FetchSettings &fetch)
+void ContentWebWidget::configurer(const FetchSettings &fetch)
 {
-    m_origine = QUrl(baseServeur);
     m_fetch = fetch;
 }
 
@@ -90,7 +65,8 @@ void ContentWebWidget::suivant()
 void ContentWebWidget::repondreAuthentification(const QUrl &url, QAuthenticator *authenticator)
 {
     const bool configured = !m_fetch.user.isEmpty() || !m_fetch.password.isEmpty();
-    if (!configured || !memeOrigine(url, m_origine) || m_dejaRepondu == url) {
+    if (!configured || m_fetch.credentialsOrigin.isEmpty() ||
+        originOf(url.toString()) != m_fetch.credentialsOrigin || m_dejaRepondu == url) {
         // A null authenticator cancels the request; left as is, the view would retry with
         // empty credentials again and again.
         m_refuse = true;
@@ -148,10 +124,10 @@ void ContentWebWidget::afficherEchec(const QUrl &url, const QString &raison)
         QStringLiteral(
             "<html><head><meta charset=\"utf-8\"></head><body style=\"font-family:sans-serif;"
             "margin:2em\"><h3>") %
-        escaped(tr("Cette page n'a pas pu être affichée.")) % QStringLiteral("</h3><p><b>") %
-        escaped(tr("Fichier :")) % QStringLiteral("</b> ") % escaped(m_echecAdresse) %
-        QStringLiteral("</p><p><b>") % escaped(tr("Raison :")) % QStringLiteral("</b> ") %
-        escaped(raison) % QStringLiteral("</p></body></html>");
+        tr("Cette page n'a pas pu être affichée.").toHtmlEscaped() % QStringLiteral("</h3><p><b>") %
+        tr("Fichier :").toHtmlEscaped() % QStringLiteral("</b> ") % m_echecAdresse.toHtmlEscaped() %
+        QStringLiteral("</p><p><b>") % tr("Raison :").toHtmlEscaped() % QStringLiteral("</b> ") %
+        raison.toHtmlEscaped() % QStringLiteral("</p></body></html>");
     // Loading another page from inside the view's own notification corrupts its state: the
     // message goes in once the event loop runs again.
     QMetaObject::invokeMethod(

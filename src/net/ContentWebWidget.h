@@ -12,7 +12,7 @@ namespace armorist::net {
 
 // A web view of the content server's pages (help, dictionary, General Armorial). It answers a
 // server's authentication challenge with the configured credentials, only for the origin
-// (scheme, host, port) of the content base and only once per page load; it never puts them in
+// (scheme, host, port) they were configured for and only once per page load; it never puts them in
 // an address, so they appear in no URL, history entry or signal. A page that cannot be shown
 // (no connection, missing file, HTTP error, refused credentials) is replaced by a short page
 // that names the file and the reason, so the view is never left blank.
@@ -25,8 +25,8 @@ class ContentWebWidget final : public QWebEngineView
     explicit ContentWebWidget(QWidget *parent = nullptr);
     ~ContentWebWidget() override;
 
-    // The content base whose origin may receive the credentials of fetch.
-    void configurer(const QString &baseServeur, const FetchSettings &fetch);
+    // The credentials to answer a challenge with, for fetch.credentialsOrigin only.
+    void configurer(const FetchSettings &fetch);
 
     // Loads address, its user-info removed first.
     void naviguer(const QString &address);
@@ -50,7 +50,6 @@ class ContentWebWidget final : public QWebEngineView
     void chargementChange(const QWebEngineLoadingInfo &info);
     void afficherEchec(const QUrl &url, const QString &raison);
 
-    QUrl m_origine;
     FetchSettings m_fetch;
     // The page load whose challenge was already answered: a second challenge for it means the
     // credentials were refused.
@@ -61,8 +60,5 @@ class ContentWebWidget final : public QWebEngineView
     QString m_echecAdresse;
     QString m_echecRaison;
 };
-
-// True when both addresses have the same scheme, host and port (default ports made explicit).
-bool memeOrigine(const QUrl &a, const QUrl &b);
 
 } // namespace armorist::net

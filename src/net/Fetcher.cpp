@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <optional>
@@ -43,13 +44,19 @@ struct Body
 {
     CURL *curl;
     QByteArray *bytes;
+    qint64 limit; // bytes after decompression
     bool reserved = false;
+    bool tooLarge = false;
 };
 
 size_t appendBody(char *data, size_t size, size_t count, void *target)
 {
     const size_t bytes = size * count;
     Body &body = *static_cast<Body *>(target);
+    if (body.bytes->size() + qint64(bytes) > body.limit) {
+        body.tooLarge = true;
+        return 0; // a small compressed body may inflate without end
+    }
     try {
         // The whole body in one allocation when the server announced its length, instead of
         // a chain of reallocations and copies while it grows.
@@ -58,7 +65,7 @@ size_t appendBody(char *data, size_t size, size_t count, void *target)
             curl_off_t length = -1;
             if (curl_easy_getinfo(body.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
                     CURLE_OK &&
-                length > 0 && length <= maxReservedBytes)
+                length > 0 && length <= std::min<curl_off_t>(maxReservedBytes, body.limit))
                 body.bytes->reserve(qsizetype(length));
         }
         body.bytes->append(data, qsizetype(bytes));
@@ -74,22 +81,36 @@ const QByteArray &userAgent()
     return agent;
 }
 
+int askInterruption(void *interruption, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return (*static_cast<const std::function<bool()> *>(interruption))() ? 1 : 0;
+}
+
+const QString interruptedReason = QStringLiteral("interrupted");
+
 // Fills body with the whole response; on failure returns why and leaves body empty.
 std::optional<QString> transfer(const QString &url, const FetchSettings &settings, CURLSH *share,
-                                QByteArray &body)
+                                const std::function<bool()> &interruption, QByteArray &body)
 {
     body.clear();
+    if (interruption && interruption())
+        return interruptedReason;
     const QUrl parsed(url);
     if (!parsed.isValid() || parsed.scheme().isEmpty())
         return QStringLiteral("invalid address");
 
     // Credentials go to curl as options, never inside the URL, so that no error text, redirect
-    // or log line can carry them.
-    QString user = settings.user;
-    QString password = settings.password;
+    // or log line can carry them; and only to the origin they belong to: those of the address
+    // itself, or those of the settings when the address is on their origin.
+    QString user;
+    QString password;
     if (!parsed.userInfo().isEmpty()) {
         user = parsed.userName(QUrl::FullyDecoded);
         password = parsed.password(QUrl::FullyDecoded);
+    } else if (!settings.credentialsOrigin.isEmpty() &&
+               originOf(url) == settings.credentialsOrigin) {
+        user = settings.user;
+        password = settings.password;
     }
     const QByteArray target = parsed.toEncoded(QUrl::RemoveUserInfo);
     const QByteArray userBytes = user.toUtf8();
@@ -117,16 +138,36 @@ std::optional<QString> transfer(const QString &url, const FetchSettings &setting
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(settings.connectTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, long(settings.lowSpeedBytes));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(settings.lowSpeedSeconds));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(settings.fileTimeoutSeconds));
+    // An announced length above the limit fails before the body comes.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(settings.maxFileBytes));
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, receiveBufferBytes);
-    Body sink{curl, &body};
+    Body sink{curl, &body, settings.maxFileBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    if (interruption) {
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, askInterruption);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &interruption);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
     if (!user.isEmpty() || !password.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, userBytes.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, passwordBytes.constData());
+        // More than one method: curl first asks without credentials, and answers only the
+        // server's challenge; a redirect to another host, port or scheme gets none.
+        curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_ANY);
+        curl_easy_setopt(curl, CURLOPT_UNRESTRICTED_AUTH, 0L);
     }
 
     const CURLcode result = curl_easy_perform(curl);
+    if (sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        body.clear();
+        return QStringLiteral("larger than the limit of %1 MiB").arg(settings.maxFileBytes >> 20);
+    }
+    if (result == CURLE_ABORTED_BY_CALLBACK) {
+        body.clear();
+        return interruptedReason;
+    }
     if (result != CURLE_OK) {
         body.clear();
         return QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(result)).trimmed();
@@ -183,7 +224,7 @@ Fetcher::Fetcher(FetchSettings settings) : m_settings(std::move(settings))
 QByteArray Fetcher::chargerTexte(const QString &url)
 {
     QByteArray body;
-    if (const auto reason = transfer(url, m_settings, m_connexions.get(), body))
+    if (const auto reason = transfer(url, m_settings, m_connexions.get(), m_interruption, body))
         m_failures.append({urlForDisplay(url), *reason});
     return body;
 }
@@ -191,7 +232,7 @@ QByteArray Fetcher::chargerTexte(const QString &url)
 QImage Fetcher::chargerImage(const QString &url)
 {
     QByteArray bytes;
-    if (const auto reason = transfer(url, m_settings, m_connexions.get(), bytes)) {
+    if (const auto reason = transfer(url, m_settings, m_connexions.get(), m_interruption, bytes)) {
         m_failures.append({urlForDisplay(url), *reason});
         return {};
     }
@@ -201,10 +242,17 @@ QImage Fetcher::chargerImage(const QString &url)
     return image;
 }
 
+void Fetcher::setInterruption(std::function<bool()> interruption)
+{
+    m_interruption = std::move(interruption);
+}
+
 QString urlForDisplay(const QString &url)
 {
+    // A file URL has no host; any other address without one is not what it seems (a scheme
+    // missing before "user:secret@host").
     const QUrl parsed(url);
-    if (parsed.isValid())
+    if (parsed.isValid() && (!parsed.host().isEmpty() || parsed.isLocalFile()))
         return parsed.toString(QUrl::RemoveUserInfo);
     // An address that does not parse may still hold credentials: drop all up to its last '@'.
     const qsizetype at = url.lastIndexOf(u'@');
@@ -213,6 +261,17 @@ QString urlForDisplay(const QString &url)
     const qsizetype schemeEnd = url.indexOf(QLatin1String("://"));
     const qsizetype keep = schemeEnd >= 0 && schemeEnd < at ? schemeEnd + 3 : 0;
     return url.left(keep) + url.mid(at + 1);
+}
+
+QString originOf(const QString &url)
+{
+    const QUrl parsed(url);
+    const QString scheme = parsed.scheme().toLower();
+    const int defaultPort = scheme == u"https" ? 443 : scheme == u"http" ? 80 : -1;
+    if (!parsed.isValid() || defaultPort < 0 || parsed.host().isEmpty())
+        return {};
+    return scheme + QStringLiteral("://") + parsed.host().toLower() + u':' +
+           QString::number(parsed.port(defaultPort));
 }
 
 } // namespace armorist::net

@@ -1,5 +1,6 @@
 #include "net/Settings.h"
 
+#include "net/Fetcher.h"
 #include "net/ProgramFile.h"
 #include "net/ServerLayout.h"
 
@@ -24,6 +25,9 @@ struct Layer
     std::optional<QString> password = std::nullopt;
     std::optional<int> connectTimeout = std::nullopt;
     std::optional<int> lowSpeedTime = std::nullopt;
+    std::optional<int> lowSpeedLimit = std::nullopt;
+    std::optional<int> fileTimeout = std::nullopt;
+    std::optional<int> maxFileMiB = std::nullopt;
 };
 
 std::optional<QString> nonEmpty(const QString &text)
@@ -55,7 +59,10 @@ Layer fileLayer()
             text("user"),
             text("password"),
             positiveNumber(text("connect_timeout")),
-            positiveNumber(text("low_speed_time"))};
+            positiveNumber(text("low_speed_time")),
+            positiveNumber(text("low_speed_limit")),
+            positiveNumber(text("file_timeout")),
+            positiveNumber(text("max_file_mib"))};
 }
 
 Layer environmentLayer()
@@ -66,18 +73,44 @@ Layer environmentLayer()
             text("ARMORIST_USER"),
             text("ARMORIST_PASSWORD"),
             positiveNumber(text("ARMORIST_CONNECT_TIMEOUT")),
-            positiveNumber(text("ARMORIST_LOW_SPEED_TIME"))};
+            positiveNumber(text("ARMORIST_LOW_SPEED_TIME")),
+            positiveNumber(text("ARMORIST_LOW_SPEED_LIMIT")),
+            positiveNumber(text("ARMORIST_FILE_TIMEOUT")),
+            positiveNumber(text("ARMORIST_MAX_FILE_MIB"))};
 }
 
-// A base without "://" is a folder: relative ones are taken from the current folder.
-// Credentials written into the base move into the fetch settings, so that baseServeur itself
-// can be shown, and given to the web view, without them. Returns whether it found some.
+// Why an address cannot serve as the content root; nothing when it can.
+std::optional<QString> addressError(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme != u"http" && scheme != u"https" && scheme != u"file")
+        return QStringLiteral("the content address must be an http, https or file URL");
+    if (!url.isValid() || (scheme != u"file" && url.host().isEmpty()))
+        return QStringLiteral("the content address is not a valid URL");
+    return std::nullopt;
+}
+
+// A base without "://" is a folder: relative ones are taken from the current folder. A base
+// that cannot be used is refused whole, credentials included, so that nothing is ever sent to a
+// guess at what was meant. Credentials written into the base move into the fetch settings, so
+// that baseServeur itself can be shown, and given to the web view, without them. Returns
+// whether it found some.
 bool setBase(Settings &settings, const QString &value)
 {
     QString base = value.trimmed();
     bool hadCredentials = false;
+    settings.error.clear();
     if (!base.contains(QLatin1String("://"))) {
-        base = QUrl::fromLocalFile(QDir::current().absoluteFilePath(base)).toString();
+        // "user:secret@host/x/" is an address without its scheme, not a folder.
+        if (base.section(u'/', 0, 0).contains(u'@')) {
+            settings.error = QStringLiteral("the content address has no scheme (http://, "
+                                            "https:// or file://)");
+        } else {
+            base = QUrl::fromLocalFile(QDir::current().absoluteFilePath(base)).toString();
+        }
+    } else if (const auto error = addressError(base)) {
+        settings.error = *error;
     } else if (QUrl url(base); !url.userInfo().isEmpty()) {
         settings.fetch.user = url.userName(QUrl::FullyDecoded);
         settings.fetch.password = url.password(QUrl::FullyDecoded);
@@ -85,14 +118,20 @@ bool setBase(Settings &settings, const QString &value)
         base = url.toString();
         hadCredentials = true;
     }
+    if (!settings.error.isEmpty()) {
+        settings.error += QStringLiteral(": ") + urlForDisplay(base);
+        base = urlForDisplay(base);
+    }
     if (!base.endsWith(u'/'))
         base += u'/';
     settings.baseServeur = base;
     return hadCredentials;
 }
 
-// Applies the layers from the lowest to the highest. Credentials that came inside a base are
-// that server's: a higher layer that names another base drops them rather than send them there.
+// Applies the layers from the lowest to the highest. Credentials belong to the base named in
+// the layer that sets them (or, when that layer names none, to the base finally in use): a
+// higher layer that names another base does not get them. Credentials that came inside a base
+// are dropped when a higher layer names another base.
 class Loader
 {
   public:
@@ -102,6 +141,7 @@ class Loader
             m_settings.fetch.user.clear();
             m_settings.fetch.password.clear();
             m_credentialsFromBase = false;
+            m_credentialsBase.reset();
         }
         if (layer.user || layer.password)
             m_credentialsFromBase = false;
@@ -111,24 +151,41 @@ class Loader
             m_settings.fetch.password = *layer.password;
         if (layer.base && setBase(m_settings, *layer.base))
             m_credentialsFromBase = true;
+        if (layer.base && (layer.user || layer.password || m_credentialsFromBase))
+            m_credentialsBase = m_settings.baseServeur;
         if (layer.versions)
             m_settings.versionsUrl = *layer.versions;
         if (layer.connectTimeout)
             m_settings.fetch.connectTimeoutSeconds = *layer.connectTimeout;
         if (layer.lowSpeedTime)
             m_settings.fetch.lowSpeedSeconds = *layer.lowSpeedTime;
+        if (layer.lowSpeedLimit)
+            m_settings.fetch.lowSpeedBytes = *layer.lowSpeedLimit;
+        if (layer.fileTimeout)
+            m_settings.fetch.fileTimeoutSeconds = *layer.fileTimeout;
+        if (layer.maxFileMiB)
+            m_settings.fetch.maxFileBytes = qint64(*layer.maxFileMiB) << 20;
     }
 
     Settings result()
     {
         if (m_settings.versionsUrl.isEmpty())
             m_settings.versionsUrl = m_settings.baseServeur + layout::versionsPath();
+        if (m_settings.error.isEmpty()) {
+            m_settings.fetch.credentialsOrigin =
+                originOf(m_credentialsBase.value_or(m_settings.baseServeur));
+        } else {
+            // A refused base gets nothing, not even the credentials configured beside it.
+            m_settings.fetch.user.clear();
+            m_settings.fetch.password.clear();
+        }
         return m_settings;
     }
 
   private:
     Settings m_settings;
     bool m_credentialsFromBase = false;
+    std::optional<QString> m_credentialsBase;
 };
 
 } // namespace

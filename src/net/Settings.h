@@ -9,7 +9,9 @@ namespace armorist::net {
 // Where the content comes from and how to fetch it. Read from the INI file
 // ~/.config/armorist/armorist.ini (section [content]), then environment variables
 // (ARMORIST_BASE_URL, ARMORIST_VERSIONS_URL, ARMORIST_USER, ARMORIST_PASSWORD,
-// ARMORIST_CONNECT_TIMEOUT, ARMORIST_LOW_SPEED_TIME), then --base on the command line.
+// ARMORIST_CONNECT_TIMEOUT, ARMORIST_LOW_SPEED_TIME, ARMORIST_LOW_SPEED_LIMIT,
+// ARMORIST_FILE_TIMEOUT, ARMORIST_MAX_FILE_MIB; in the file connect_timeout, low_speed_time,
+// low_speed_limit, file_timeout, max_file_mib), then --base on the command line.
 // In the INI file, quote a value that holds ',', ';' or '"' (';' would start a comment).
 // A base may carry user:password@ (they move into fetch, and baseServeur keeps none) and may
 // be a folder path instead of a URL.
@@ -20,6 +22,9 @@ struct Settings
     // The version list; defaults to baseServeur + "logiciels/versions.txt".
     QString versionsUrl;
     FetchSettings fetch;
+    // Why the configured base was refused (it is not an http, https or file URL, or does not
+    // parse); nothing may then be fetched. Empty when the base is usable.
+    QString error;
 
     // baseOverride, when not empty, wins over the file and the environment.
     static Settings load(const QString &baseOverride = {});

@@ -61,6 +61,27 @@ const base::Nombre *nombre(QStringView mot, const std::vector<base::Nombre> &tab
     return nullptr;
 }
 
+// The position of the first ">" at or after a position, -1 when none. The scans ask it at
+// every "<" with positions that only grow: remembering the last answer keeps them linear.
+class ChevronSuivant
+{
+  public:
+    explicit ChevronSuivant(const QString &texte) : m_texte(texte) {}
+
+    qsizetype apres(qsizetype p)
+    {
+        if (!m_cherche || (m_fin >= 0 && m_fin < p))
+            m_fin = m_texte.indexOf(u'>', p);
+        m_cherche = true;
+        return m_fin;
+    }
+
+  private:
+    const QString &m_texte;
+    qsizetype m_fin = -1;
+    bool m_cherche = false;
+};
+
 QStringView codeBlason(QStringView mot, const base::Base &base)
 {
     const QStringView code = Lexique{base.tsPmMots, base.tsPmCodes}.code(mot);
@@ -106,6 +127,8 @@ AnalyseBlason RH_ANAL_MOTS(QStringView txts, const base::Base &base, bool sansEm
     int profondeurCrochets = 0;
     int saut = 0;
     QString mot;
+    const bool avecChevron = texte.contains(u'>');
+    ChevronSuivant chevron(texte);
 
     const auto ranger = [&](const QString &m, bool dansAssocie) {
         if (profondeurOU == 1) {
@@ -138,10 +161,10 @@ AnalyseBlason RH_ANAL_MOTS(QStringView txts, const base::Base &base, bool sansEm
                 --profondeurOU;
             }
             mot.clear();
-        } else if (c == u'<' && texte.contains(u'>')) {
+        } else if (c == u'<' && avecChevron) {
             // "<au naturel>": one expression, looked up whole. The skip also passes over the
             // character after ">", and a word typed just before "<" is lost.
-            const qsizetype fin = texte.indexOf(u'>', p + 1);
+            const qsizetype fin = chevron.apres(p + 1);
             const qsizetype longueur = fin < 0 ? 0 : fin - p + 1;
             const QString expression =
                 longueur >= 2 ? texte.mid(p + 1, longueur - 2).trimmed() : QString();
@@ -245,6 +268,11 @@ AnalyseIndex RH_ANAL_DevNomCom(QStringView ztx, const text::TextTable &listeMots
             if (!candidat)
                 continue;
             if (profondeur == 1) {
+                // A group holds 1000 words at most: once full, it keeps the ones it has.
+                if (groupes.back().size() >= maxMotsGroupe) {
+                    result.tropJokers = true;
+                    break;
+                }
                 groupes.back().append(w.toString());
                 if (groupes.back().size() >= maxMotsGroupe) {
                     result.tropJokers = true;
@@ -266,10 +294,10 @@ AnalyseIndex RH_ANAL_DevNomCom(QStringView ztx, const text::TextTable &listeMots
             developper(m, u'*');
         else if (m.contains(u'?'))
             developper(m, u'?');
-        else if (profondeur == 1)
-            groupes.back().append(m);
-        else
+        else if (profondeur != 1)
             plats.add(m);
+        else if (groupes.back().size() < maxMotsGroupe)
+            groupes.back().append(m);
     };
 
     QString mot;
@@ -364,6 +392,7 @@ std::vector<ClasseCritere> RH_ANAL_ClasAjEx(QStringView txts, const QStringList 
     std::vector<ClasseCritere> result;
     const QString texte = asciiLower(txts.trimmed());
     const bool avecChevron = texte.contains(u'>');
+    ChevronSuivant chevron(texte);
     int saut = 0;
     QString mot;
     for (qsizetype p = 0; p < texte.size(); ++p) {
@@ -373,7 +402,7 @@ std::vector<ClasseCritere> RH_ANAL_ClasAjEx(QStringView txts, const QStringList 
         }
         const QChar c = texte[p];
         if (c == u'<' && avecChevron) {
-            const qsizetype fin = texte.indexOf(u'>', p + 1);
+            const qsizetype fin = chevron.apres(p + 1);
             if (p + 1 < texte.size() && texte[p + 1] == u'*' && fin >= 0) {
                 // " <* name >": the span "<* name >" is L characters long.
                 const qsizetype longueur = fin - p + 1;

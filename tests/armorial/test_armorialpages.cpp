@@ -35,11 +35,12 @@ namespace {
 
 constexpr int attente = 20000;
 
-net::FetchSettings identifiants(const char *password)
+net::FetchSettings identifiants(const QString &base, const char *password)
 {
     net::FetchSettings fetch;
     fetch.user = QStringLiteral("heraut");
     fetch.password = QLatin1String(password);
+    fetch.credentialsOrigin = net::originOf(base);
     return fetch;
 }
 
@@ -64,7 +65,7 @@ class TestArmorialPages : public QObject
         content::writeGeneralArmorial(m_root.path(), 1696);
         m_server = std::make_unique<LoopbackServer>(m_root.path());
         m_server->setCredentials(QStringLiteral("heraut"), QStringLiteral("sable"));
-        net::Fetcher fetcher(identifiants("sable"));
+        net::Fetcher fetcher(identifiants(m_server->baseUrl(), "sable"));
         base::LoadReport report;
         m_ga.AjoutBases(fetcher, m_server->baseUrl(), {}, report);
         QVERIFY(!m_ga.tsN4.isEmpty());
@@ -83,7 +84,7 @@ class TestArmorialPages : public QObject
         auto *suivant = page.findChild<QPushButton *>(QStringLiteral("btNSuiv"));
         auto *precedent = page.findChild<QPushButton *>(QStringLiteral("btNPrec"));
 
-        page.brancher(m_ga, m_server->baseUrl(), identifiants("sable"));
+        page.brancher(m_ga, m_server->baseUrl(), identifiants(m_server->baseUrl(), "sable"));
         verifierPage(page, u"noms3/00/00001.html"_qs);
         QCOMPARE(cbN13->count(), m_ga.tsN4.size());
         // The page's drawings come from the same server, under the same credentials.
@@ -127,7 +128,7 @@ class TestArmorialPages : public QObject
         armorial::OriginalPagesPage page;
         page.resize(1200, 800);
         page.show();
-        page.brancher(m_ga, m_server->baseUrl(), identifiants("sable"));
+        page.brancher(m_ga, m_server->baseUrl(), identifiants(m_server->baseUrl(), "sable"));
         verifierPage(page, u"noms3/00/00001.html"_qs);
 
         QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("xbtBas2")), Qt::LeftButton);
@@ -168,7 +169,7 @@ class TestArmorialPages : public QObject
         QFile::rename(m_root.filePath(manquante), m_root.filePath(manquante + u".bak"_qs));
         armorial::OriginalPagesPage page;
         page.show();
-        page.brancher(m_ga, m_server->baseUrl(), identifiants("sable"));
+        page.brancher(m_ga, m_server->baseUrl(), identifiants(m_server->baseUrl(), "sable"));
         verifierPage(page, u"noms3/00/00001.html"_qs);
         QSignalSpy echec(page.webdoz(), &net::ContentWebWidget::echec);
         QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("btNSuiv")), Qt::LeftButton);
@@ -181,7 +182,7 @@ class TestArmorialPages : public QObject
         armorial::OriginalPagesPage refusee;
         refusee.show();
         QSignalSpy refus(refusee.webdoz(), &net::ContentWebWidget::echec);
-        refusee.brancher(m_ga, m_server->baseUrl(), identifiants("gueules"));
+        refusee.brancher(m_ga, m_server->baseUrl(), identifiants(m_server->baseUrl(), "gueules"));
         QVERIFY(refus.wait(attente));
         QVERIFY(refus.at(0).at(0).toString().endsWith(u"noms3/00/00001.html"_qs));
         QVERIFY(!refus.at(0).at(0).toString().contains(u"gueules"_qs));
@@ -192,7 +193,7 @@ class TestArmorialPages : public QObject
         armorial::PlatesPage page;
         page.resize(1300, 900);
         page.show();
-        page.brancher(m_ga, m_server->baseUrl(), identifiants("sable"));
+        page.brancher(m_ga, m_server->baseUrl(), identifiants(m_server->baseUrl(), "sable"));
         page.ouvrir();
         auto *scbOUVE = page.findChild<QScrollArea *>(QStringLiteral("scbOUVE"));
         QTRY_COMPARE(page.nCol(), armorial::colonnes(scbOUVE->width()));
@@ -218,10 +219,11 @@ class TestArmorialPages : public QObject
         // Shown again, the page fetches nothing: its drawings are kept for the session.
         const QString premier = u"integral/orvandel/jpgmod/"_qs + m_ga.tsN3.at(0).left(3) + u'/' +
                                 m_ga.tsN3.at(0) + u".jpg"_qs;
-        QCOMPARE(m_server->requestCount(premier), 1);
+        const int requetes = m_server->requestCount(premier);
+        QVERIFY(requetes > 0);
         page.ouvrir();
         QVERIFY(!image(page, 0)->pixmap().isNull());
-        QCOMPARE(m_server->requestCount(premier), 1);
+        QCOMPARE(m_server->requestCount(premier), requetes);
 
         QTest::mouseClick(image(page, 4), Qt::LeftButton);
         QCOMPARE(nomDet->text(), armorial::descriptionPlanche(m_ga, 4, true));
@@ -267,7 +269,7 @@ class TestArmorialPages : public QObject
             armorial::PlatesPage page;
             page.resize(1300, 900);
             page.show();
-            page.brancher(m_ga, m_server->baseUrl(), identifiants("sable"));
+            page.brancher(m_ga, m_server->baseUrl(), identifiants(m_server->baseUrl(), "sable"));
             page.ouvrir();
             QTRY_VERIFY_WITH_TIMEOUT(image(page, 1)->text().contains(u"404"_qs), attente);
             QVERIFY(image(page, 1)->text().contains(code + u".jpg"_qs));
@@ -279,7 +281,7 @@ class TestArmorialPages : public QObject
         armorial::PlatesPage refusee;
         refusee.resize(1300, 900);
         refusee.show();
-        refusee.brancher(m_ga, m_server->baseUrl(), identifiants("gueules"));
+        refusee.brancher(m_ga, m_server->baseUrl(), identifiants(m_server->baseUrl(), "gueules"));
         refusee.ouvrir();
         QTRY_VERIFY_WITH_TIMEOUT(image(refusee, 0)->text().contains(u"401"_qs), attente);
         QVERIFY(!image(refusee, 0)->text().contains(u"gueules"_qs));

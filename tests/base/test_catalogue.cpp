@@ -155,6 +155,13 @@ TEST(Catalogue, MalformedRecordsAreSkippedAndReported)
     EXPECT_EQ(c.tabArmR.size(), 1u);
     EXPECT_EQ(report.skippedLines(), 6);
     EXPECT_EQ(report.issues().size(), 6); // six different reasons
+    // The reasons name the markers as they are written.
+    QStringList reasons;
+    for (const LoadIssue &issue : report.issues())
+        reasons << issue.reason;
+    EXPECT_TRUE(reasons.contains(u"no ¤Z marker"_qs)) << reasons.join(u'|').toStdString();
+    EXPECT_TRUE(reasons.contains(u"a marker ¤N ¤T ¤A ¤C ¤R ¤D is missing or out of order"_qs))
+        << reasons.join(u'|').toStdString();
 
     LoadReport empty;
     const Catalogue none = build({}, empty);

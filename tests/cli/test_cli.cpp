@@ -1,10 +1,13 @@
 #include "SearchContent.h"
 
 #include "app/LanguageTable.h"
+#include "net/ServerLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,13 +25,33 @@ struct Resultat
     QString err;
 };
 
+// The search fixture with the start-up files that it leaves out, empty: every fetch succeeds.
+void writeContent(const QString &folder)
+{
+    using namespace armorist::net;
+    armorist::testing::SearchContent::make().writeTo(folder);
+    QStringList paths;
+    for (const int number : layout::baseFileNumbers)
+        paths << layout::baseFile(number);
+    for (const char *name :
+         {"zaN1.txt", "zaN2.txt", "zaN3.txt", "zaO1.txt", "zaO2.txt", "zaL1.txt", "zaL2.txt"})
+        paths << layout::generalArmorialFile(QString::fromLatin1(name));
+    for (const QString &path : std::as_const(paths)) {
+        QFile file(QDir(folder).filePath(path));
+        if (!file.exists()) {
+            QDir().mkpath(QFileInfo(file).path());
+            file.open(QIODevice::WriteOnly);
+        }
+    }
+}
+
 class CliTest : public ::testing::Test
 {
   protected:
     static void SetUpTestSuite()
     {
         s_dir = new QTemporaryDir;
-        armorist::testing::SearchContent::make().writeTo(s_dir->path());
+        writeContent(s_dir->path());
     }
     static void TearDownTestSuite()
     {
@@ -103,7 +126,7 @@ TEST_F(CliTest, SearchesPrintNumbersAndNames)
         const Resultat r = cli(c.arguments);
         EXPECT_EQ(r.status, 0) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(r.out, c.out) << c.arguments.join(u' ').toStdString();
-        EXPECT_EQ(r.err, QString()) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(r.err, QString()) << r.err.toStdString();
     }
 }
 
@@ -238,5 +261,48 @@ TEST_F(CliTest, DrawsTheArmsOfAFamilyOrOfABlazon)
         r = cli(wrong);
         EXPECT_EQ(r.status, 2) << wrong.join(u' ').toStdString();
         EXPECT_FALSE(r.err.isEmpty());
+    }
+}
+
+// A base that cannot be used is refused before anything is fetched, and no message shows the
+// credentials written into it.
+TEST_F(CliTest, UnusableBaseIsRefusedWithoutShowingItsPassword)
+{
+    for (const QString &base :
+         {u"ftp://lecteur:secret@host.example/x/"_qs, u"lecteur:secret@host.example:8080/x/"_qs,
+          u"http://lecteur:secret@127.0.0.1:99999/x/"_qs, u"http://lecteur:pw@[::1/x/"_qs}) {
+        const Resultat r = cli({u"--base"_qs, base, u"info"_qs}, false);
+        EXPECT_EQ(r.status, 2) << base.toStdString();
+        EXPECT_EQ(r.out, QString()) << base.toStdString();
+        EXPECT_TRUE(r.err.contains(u"content address"_qs)) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(u"secret"_qs)) << r.err.toStdString();
+    }
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"ARMORIST_BASE_URL"_qs, u"lecteur:secret@host.example:8080/x/"_qs);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ARMORIST_CLI), {u"info"_qs});
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 2);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_FALSE(err.contains(u"secret"_qs)) << err.toStdString();
+}
+
+// Every command warns, once per file, about the start-up files that could not be fetched.
+TEST_F(CliTest, FailedStartUpFilesAreWarnedAbout)
+{
+    QTemporaryDir dir;
+    writeContent(dir.path());
+    const QString missing = u"integral/armorist/dessins/motslst.txt"_qs;
+    ASSERT_TRUE(QFile::remove(dir.filePath(missing)));
+    const QString base = QUrl::fromLocalFile(dir.path()).toString() + u'/';
+    for (const QStringList &arguments :
+         {QStringList{u"search"_qs, u"--name"_qs, u"du*"_qs}, QStringList{u"simple"_qs, u"lion"_qs},
+          QStringList{u"family"_qs, u"4"_qs}, QStringList{u"names"_qs, u"dur"_qs},
+          QStringList{u"info"_qs}}) {
+        const Resultat r = cli(QStringList{u"--base"_qs, base} + arguments, false);
+        EXPECT_EQ(r.status, 0) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(r.err.count(u"warning"_qs), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(base + missing)) << r.err.toStdString();
     }
 }

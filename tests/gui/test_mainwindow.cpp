@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramInfo.h"
 #include "drawings/DrawingSearchPanel.h"
+#include "net/Fetcher.h"
 #include "net/Settings.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -122,6 +124,7 @@ class TestMainWindow : public QObject
     void shortcuts();
     void interfaceKeptBetweenRuns();
     void drawingSearchesAndDictionaryInTheWindow();
+    void closingTheLoadingWindowEndsTheStartup();
 };
 
 void TestMainWindow::init()
@@ -391,6 +394,7 @@ void TestMainWindow::startupWithoutContentSaysWhichFilesFailed()
     armorist::net::Settings settings = reglages(server);
     settings.fetch.user = QStringLiteral("lecteur");
     settings.fetch.password = QStringLiteral("s3cret");
+    settings.fetch.credentialsOrigin = armorist::net::originOf(server.baseUrl());
 
     MainWindow window;
     QStringList boites;
@@ -654,6 +658,33 @@ void TestMainWindow::drawingSearchesAndDictionaryInTheWindow()
                       Qt::LeftButton);
     QVERIFY(erd->hits().isEmpty());
     QCOMPARE(zon->hits(), QStringList{QStringLiteral("0")});
+}
+
+void TestMainWindow::closingTheLoadingWindowEndsTheStartup()
+{
+    // The first base file trickles in for a minute; the user closes the loading window.
+    armorist::testing::LoopbackServer server;
+    armorist::testing::MiniContent::make().serve(server);
+    server.setTrickle(QStringLiteral("integral/armorist/bases/ARX102"), 60);
+    armorist::net::Settings settings;
+    settings.baseServeur = server.baseUrl();
+    settings.versionsUrl = server.baseUrl() + QStringLiteral("logiciels/versions.txt");
+
+    MainWindow window;
+    QTimer::singleShot(1000, [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("FCHG"))
+                top->close();
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    window.demarrer(settings);
+    QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(window.demarrageInterrompu());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QTest::qWait(50);
+    QVERIFY(QApplication::activeModalWidget() == nullptr); // quitting is no failure to report
 }
 
 int main(int argc, char *argv[])

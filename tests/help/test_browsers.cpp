@@ -26,11 +26,12 @@ using armorist::net::FetchSettings;
 
 namespace {
 
-FetchSettings identifiants()
+FetchSettings identifiants(const QString &base)
 {
     FetchSettings fetch;
     fetch.user = QStringLiteral("heraut");
     fetch.password = QStringLiteral("sable");
+    fetch.credentialsOrigin = armorist::net::originOf(base);
     return fetch;
 }
 
@@ -123,7 +124,7 @@ void TestBrowsers::initTestCase()
 void TestBrowsers::helpBackHomeForwardAndExamples()
 {
     BrowserPage page(BrowserPage::Sorte::Aide);
-    page.configurer(m_server->baseUrl(), identifiants());
+    page.configurer(m_server->baseUrl(), identifiants(m_server->baseUrl()));
     page.resize(900, 700);
     page.show();
     QPushButton *pre = bouton(page, "btWpreA");
@@ -163,7 +164,7 @@ void TestBrowsers::helpBackHomeForwardAndExamples()
 void TestBrowsers::dictionaryBackAndForward()
 {
     BrowserPage page(BrowserPage::Sorte::Dico);
-    page.configurer(m_server->baseUrl(), identifiants());
+    page.configurer(m_server->baseUrl(), identifiants(m_server->baseUrl()));
     page.resize(900, 700);
     page.show();
     QPushButton *pre = bouton(page, "btWpre");
@@ -192,7 +193,7 @@ void TestBrowsers::everyLinkOfTheHelpAndTheDictionaryResolves()
     // Every link from the two home pages, followed through the server: each page must come,
     // and each anchor must be in its page.
     static const QRegularExpression lien(QStringLiteral("(?:href|src)=\"([^\"]+)\""));
-    armorist::net::Fetcher fetcher(identifiants());
+    armorist::net::Fetcher fetcher(identifiants(m_server->baseUrl()));
     const QUrl base(m_server->baseUrl());
     const QStringList departs{m_server->baseUrl() +
                                   armorist::net::layout::helpPage(QStringLiteral("index.html")),
@@ -245,7 +246,7 @@ void TestBrowsers::everyHelpPageShowsInTheBrowser()
 {
     QVERIFY(!m_pagesAide.isEmpty());
     BrowserPage page(BrowserPage::Sorte::Aide);
-    page.configurer(m_server->baseUrl(), identifiants());
+    page.configurer(m_server->baseUrl(), identifiants(m_server->baseUrl()));
     page.resize(900, 700);
     page.show();
     QSignalSpy echecs(page.navigateur(), &ContentWebWidget::echec);

@@ -46,11 +46,13 @@ FetchSettings quickSettings()
     return settings;
 }
 
-FetchSettings withCredentials(const QString &name, const QString &secret)
+// Credentials configured for the server at base.
+FetchSettings withCredentials(const QString &name, const QString &secret, const QString &base)
 {
     FetchSettings settings = quickSettings();
     settings.user = name;
     settings.password = secret;
+    settings.credentialsOrigin = armorist::net::originOf(base);
     return settings;
 }
 
@@ -114,9 +116,10 @@ TEST_F(FetchTest, ProtectedFileIsFetchedWithCredentialsFromSettingsOrFromTheAddr
         FetchSettings settings;
         QString url;
     } cases[] = {
-        {"credentials from the settings", withCredentials(user, password), plain},
+        {"credentials from the settings", withCredentials(user, password, server.baseUrl()), plain},
         {"credentials in the address", quickSettings(), withInfo},
-        {"the address wins over the settings", withCredentials(user, u"wrong"_qs), withInfo},
+        {"the address wins over the settings", withCredentials(user, u"wrong"_qs, server.baseUrl()),
+         withInfo},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,14 +153,14 @@ TEST_F(FetchTest, FailedFetchesGiveNothingAndAreRecordedWithoutCredentials)
         QString displayed; // the address as recorded
         QString reason;    // part of the recorded reason
     } cases[] = {
-        {"missing file", withCredentials(user, password), server.baseUrl() + u"absent.txt",
-         server.baseUrl() + u"absent.txt", u"HTTP 404"_qs},
+        {"missing file", withCredentials(user, password, server.baseUrl()),
+         server.baseUrl() + u"absent.txt", server.baseUrl() + u"absent.txt", u"HTTP 404"_qs},
         {"missing file, credentials in the address", quickSettings(),
          withUserInfo(server.baseUrl(), user, password) + u"absent.txt",
          server.baseUrl() + u"absent.txt", u"HTTP 404"_qs},
         {"no credentials", quickSettings(), server.baseUrl() + u"present.txt",
          server.baseUrl() + u"present.txt", u"HTTP 401"_qs},
-        {"wrong password in the address", withCredentials(user, password),
+        {"wrong password in the address", withCredentials(user, password, server.baseUrl()),
          withUserInfo(server.baseUrl(), user, u"wrong"_qs) + u"present.txt",
          server.baseUrl() + u"present.txt", u"HTTP 401"_qs},
         {"connection refused", quickSettings(),
@@ -409,7 +412,127 @@ TEST(UrlForDisplay, CredentialsNeverShow)
         {u"http://example.org/a.txt"_qs, u"http://example.org/a.txt"_qs},
         // Not a valid address (the port is not a number): still nothing before the '@'.
         {u"http://lecteur:se:cret@example.org:port/a"_qs, u"http://example.org:port/a"_qs},
+        {u"ftp://lecteur:secret@example.org/x/"_qs, u"ftp://example.org/x/"_qs},
+        {u"http://lecteur:secret@127.0.0.1:99999/x/"_qs, u"http://127.0.0.1:99999/x/"_qs},
+        {u"http://lecteur:secret@[::1/x/"_qs, u"http://[::1/x/"_qs},
+        // No scheme: "lecteur" would pass for one, and "secret@example.org" for a path.
+        {u"lecteur:secret@example.org:8080/x/"_qs, u"example.org:8080/x/"_qs},
+        {u"file:///home/a@b/x/"_qs, u"file:///home/a@b/x/"_qs},
     };
     for (const auto &c : cases)
         EXPECT_EQ(armorist::net::urlForDisplay(c.url), c.displayed) << c.url.toStdString();
+}
+
+TEST(OriginOf, SchemeHostAndPort)
+{
+    using armorist::net::originOf;
+    EXPECT_EQ(originOf(u"http://u:p@Example.org/x/"_qs), u"http://example.org:80"_qs);
+    EXPECT_EQ(originOf(u"https://example.org/x/"_qs), u"https://example.org:443"_qs);
+    EXPECT_EQ(originOf(u"http://example.org:8080/x/"_qs), u"http://example.org:8080"_qs);
+    EXPECT_NE(originOf(u"http://example.org/x/"_qs), originOf(u"https://example.org/x/"_qs));
+    EXPECT_EQ(originOf(u"file:///tmp/x/"_qs), QString());
+    EXPECT_EQ(originOf(u"ftp://example.org/x/"_qs), QString());
+}
+
+// Credentials go only to their own origin, and only when the server asks for them: a server
+// that does not ask never sees them, and neither does another server, even one that asks.
+TEST_F(FetchTest, CredentialsAnswerAChallengeOfTheirOwnOriginOnly)
+{
+    server.setFile(u"bases/ARX102"_qs, "famille\r\n");
+    LoopbackServer other;
+    other.setFile(u"logiciels/versions.txt"_qs, "armorist/2.0\r\n");
+    LoopbackServer otherAsking;
+    otherAsking.setFile(u"logiciels/versions.txt"_qs, "armorist/2.0\r\n");
+    otherAsking.setCredentials(user, password);
+
+    Fetcher fetcher(withCredentials(user, password, server.baseUrl()));
+    EXPECT_EQ(fetcher.chargerTexte(server.baseUrl() + u"bases/ARX102"), "famille\r\n");
+    EXPECT_EQ(fetcher.chargerTexte(other.baseUrl() + u"logiciels/versions.txt"),
+              "armorist/2.0\r\n");
+    EXPECT_TRUE(fetcher.chargerTexte(otherAsking.baseUrl() + u"logiciels/versions.txt").isEmpty());
+    for (const LoopbackServer *s : {&server, &other, &otherAsking}) {
+        for (const auto &request : s->requests())
+            EXPECT_FALSE(request.withCredentials) << request.path.toStdString();
+    }
+
+    // The own server asks: the first request goes without, the answer to the challenge with.
+    server.setCredentials(user, password);
+    EXPECT_EQ(fetcher.chargerTexte(server.baseUrl() + u"bases/ARX102"), "famille\r\n");
+    const auto requests = server.requests();
+    ASSERT_GE(requests.size(), 3);
+    EXPECT_FALSE(requests[requests.size() - 2].withCredentials);
+    EXPECT_TRUE(requests.last().authorised);
+}
+
+// A trickling server is abandoned by the default minimum rate, and no file may take longer than
+// its deadline, however steadily it comes.
+TEST_F(FetchTest, TricklingServerIsAbandonedByRateAndDeadline)
+{
+    server.setTrickle(u"bases/ARX104"_qs, 15);
+    const struct
+    {
+        const char *name;
+        int lowSpeedBytes; // 0: the default
+        int fileTimeoutSeconds;
+        const char16_t *reason;
+    } cases[] = {
+        {"the default minimum rate", 0, 900, u"slow"},
+        {"the deadline of a file", 1, 2, u"timed out"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FetchSettings settings;
+        settings.lowSpeedSeconds = 3;
+        if (c.lowSpeedBytes > 0)
+            settings.lowSpeedBytes = c.lowSpeedBytes;
+        settings.fileTimeoutSeconds = c.fileTimeoutSeconds;
+        Fetcher fetcher(settings);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(fetcher.chargerTexte(server.baseUrl() + u"bases/ARX104").isEmpty());
+        EXPECT_LT(clock.elapsed(), 8'000);
+        ASSERT_EQ(fetcher.failures().size(), 1);
+        const QString reason = fetcher.failures().first().reason;
+        EXPECT_TRUE(reason.contains(QString::fromUtf16(c.reason), Qt::CaseInsensitive))
+            << reason.toStdString();
+    }
+}
+
+// The user quits during a transfer: it ends at once, and so does every later one.
+TEST_F(FetchTest, InterruptionEndsTheTransferUnderWayAndEveryLaterOne)
+{
+    server.setTrickle(u"bases/ARX104"_qs, 30);
+    server.setFile(u"bases/ARX105"_qs, "present");
+    QElapsedTimer clock;
+    clock.start();
+    Fetcher fetcher(quickSettings());
+    fetcher.setInterruption([&clock] { return clock.elapsed() > 500; });
+    EXPECT_TRUE(fetcher.chargerTexte(server.baseUrl() + u"bases/ARX104").isEmpty());
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_TRUE(fetcher.chargerTexte(server.baseUrl() + u"bases/ARX105").isEmpty());
+    EXPECT_EQ(server.requestCount(u"bases/ARX105"_qs), 0);
+    ASSERT_EQ(fetcher.failures().size(), 2);
+    for (const auto &failure : fetcher.failures())
+        EXPECT_EQ(failure.reason, u"interrupted"_qs);
+
+    fetcher.setInterruption({});
+    EXPECT_EQ(fetcher.chargerTexte(server.baseUrl() + u"bases/ARX105"), "present");
+}
+
+// Compression stays, but what a body inflates to is capped: a small compressed body cannot
+// fill the memory.
+TEST_F(FetchTest, DecompressedSizeIsCapped)
+{
+    const QByteArray small(3 << 20, 'a');
+    const QByteArray bomb(64 << 20, 'b');
+    server.setCompressedFile(u"small.txt"_qs, small);
+    server.setCompressedFile(u"bomb.txt"_qs, bomb);
+    FetchSettings settings = quickSettings();
+    settings.maxFileBytes = 8 << 20;
+    Fetcher fetcher(settings);
+    EXPECT_EQ(fetcher.chargerTexte(server.baseUrl() + u"small.txt"), small);
+    EXPECT_TRUE(fetcher.failures().isEmpty());
+    EXPECT_TRUE(fetcher.chargerTexte(server.baseUrl() + u"bomb.txt").isEmpty());
+    ASSERT_EQ(fetcher.failures().size(), 1);
+    EXPECT_EQ(fetcher.failures().first().reason, u"larger than the limit of 8 MiB"_qs);
 }

@@ -16,9 +16,11 @@ using armorist::net::Settings;
 
 namespace {
 
-const char *const variables[] = {
-    "XDG_CONFIG_HOME",   "ARMORIST_BASE_URL",        "ARMORIST_VERSIONS_URL",  "ARMORIST_USER",
-    "ARMORIST_PASSWORD", "ARMORIST_CONNECT_TIMEOUT", "ARMORIST_LOW_SPEED_TIME"};
+const char *const variables[] = {"XDG_CONFIG_HOME",         "ARMORIST_BASE_URL",
+                                 "ARMORIST_VERSIONS_URL",   "ARMORIST_USER",
+                                 "ARMORIST_PASSWORD",       "ARMORIST_CONNECT_TIMEOUT",
+                                 "ARMORIST_LOW_SPEED_TIME", "ARMORIST_LOW_SPEED_LIMIT",
+                                 "ARMORIST_FILE_TIMEOUT",   "ARMORIST_MAX_FILE_MIB"};
 
 // Runs each case with its own config folder and environment, and puts the real ones back.
 class SettingsLoad : public ::testing::Test
@@ -201,6 +203,93 @@ TEST_F(SettingsLoad, FileThenEnvironmentThenBaseOption)
     }
 }
 
+// A base that cannot be used is refused whole, with a message that shows no credentials, and
+// nothing is rewritten into a base that would send them elsewhere.
+TEST_F(SettingsLoad, UnusableBaseIsRefusedWithoutItsCredentials)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray env; // ARMORIST_BASE_URL, or the base option when baseOption is set
+        bool baseOption;
+        QString shown; // in the message
+    } cases[] = {
+        {"a port out of range", "http://lecteur:secret@127.0.0.1:99999/x/", true,
+         u"http://127.0.0.1:99999/x/"_qs},
+        {"an unclosed bracket", "http://lecteur:secret@[::1/x/", true, u"http://[::1/x/"_qs},
+        {"another scheme", "ftp://lecteur:secret@example.org/x/", true, u"ftp://example.org/x/"_qs},
+        {"no scheme", "lecteur:secret@example.org:8080/x/", true, u"example.org:8080/x/"_qs},
+        {"no scheme, in the environment", "lecteur:secret@example.org:8080/x/", false,
+         u"example.org:8080/x/"_qs},
+        {"no host", "http:///x/", true, u"http:///x/"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        configure("[content]\nuser=lecteur\npassword=secret\n",
+                  c.baseOption ? std::vector<std::pair<const char *, QByteArray>>{}
+                               : std::vector<std::pair<const char *, QByteArray>>{
+                                     {"ARMORIST_BASE_URL", c.env}});
+        const Settings settings =
+            Settings::load(c.baseOption ? QString::fromUtf8(c.env) : QString());
+        EXPECT_TRUE(settings.error.contains(c.shown)) << settings.error.toStdString();
+        for (const QString &text : {settings.error, settings.baseServeur, settings.versionsUrl})
+            EXPECT_FALSE(text.contains(u"secret"_qs)) << text.toStdString();
+        EXPECT_TRUE(settings.fetch.user.isEmpty());
+        EXPECT_TRUE(settings.fetch.password.isEmpty());
+    }
+    configure({}, {});
+    EXPECT_TRUE(Settings::load(u"http://example.org/x/"_qs).error.isEmpty());
+    EXPECT_TRUE(Settings::load(u"local/content"_qs).error.isEmpty());
+    EXPECT_TRUE(Settings::load().error.isEmpty());
+}
+
+// Credentials belong to the base named beside them, or to the base in use when none is.
+TEST_F(SettingsLoad, CredentialsKeepTheOriginTheyWereConfiguredFor)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray ini;
+        std::vector<std::pair<const char *, QByteArray>> env;
+        QString origin;
+    } cases[] = {
+        {"beside their base",
+         "[content]\nbase=http://contenu.example/\nuser=u\npassword=p\n",
+         {},
+         u"http://contenu.example:80"_qs},
+        {"inside their base", iniWithCredentialsInBase, {}, u"http://contenu.example:80"_qs},
+        {"another base from the environment does not get them",
+         "[content]\nbase=http://contenu.example/\nuser=u\npassword=p\n",
+         {{"ARMORIST_BASE_URL", "https://autre.example:8443/"}},
+         u"http://contenu.example:80"_qs},
+        {"without a base of their own, the base in use",
+         "[content]\nuser=u\npassword=p\n",
+         {{"ARMORIST_BASE_URL", "https://autre.example:8443/"}},
+         u"https://autre.example:8443"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        configure(c.ini, c.env);
+        EXPECT_EQ(Settings::load().fetch.credentialsOrigin, c.origin);
+    }
+}
+
+TEST_F(SettingsLoad, RateDeadlineAndSizeLimits)
+{
+    configure({}, {});
+    const Settings defaults = Settings::load();
+    EXPECT_GE(defaults.fetch.lowSpeedBytes, 1024);
+    EXPECT_GT(defaults.fetch.fileTimeoutSeconds, 0);
+    EXPECT_GE(defaults.fetch.maxFileBytes, qint64(100) << 20);
+
+    configure("[content]\nlow_speed_limit=50\nfile_timeout=60\nmax_file_mib=32\n",
+              {{"ARMORIST_FILE_TIMEOUT", "120"}});
+    const Settings set = Settings::load();
+    EXPECT_EQ(set.fetch.lowSpeedBytes, 50);
+    EXPECT_EQ(set.fetch.fileTimeoutSeconds, 120);
+    EXPECT_EQ(set.fetch.maxFileBytes, qint64(32) << 20);
+}
+
 TEST(DefaultBase, BundledContentIsFoundAboveTheProgram)
 {
     const QTemporaryDir root;
@@ -223,9 +312,9 @@ TEST(DefaultBase, BundledContentIsFoundAboveTheProgram)
             break;
     }
     if (!contentAbove) {
-        EXPECT_EQ(defaultBaseUrl(elsewhere.path()),
-                  QUrl::fromLocalFile(QDir::current().absoluteFilePath(u"content"_qs) + u'/')
-                      .toString());
+        EXPECT_EQ(
+            defaultBaseUrl(elsewhere.path()),
+            QUrl::fromLocalFile(QDir::current().absoluteFilePath(u"content"_qs) + u'/').toString());
     }
     // The program's own search ends on a file URL of a content/ folder, ready for paths.
     EXPECT_TRUE(defaultBaseUrl().startsWith(u"file:///"_qs));

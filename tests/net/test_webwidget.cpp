@@ -1,4 +1,5 @@
 #include "net/ContentWebWidget.h"
+#include "net/Fetcher.h"
 
 #include "LoopbackServer.h"
 
@@ -20,11 +21,13 @@ QByteArray pageHtml(const char *title)
            " <a id=\"next\" href=\"b.html\">b</a></body></html>";
 }
 
-FetchSettings identifiants(const QString &user, const QString &password)
+// Credentials configured for the content base base.
+FetchSettings identifiants(const QString &base, const QString &user, const QString &password)
 {
     FetchSettings fetch;
     fetch.user = user;
     fetch.password = password;
+    fetch.credentialsOrigin = armorist::net::originOf(base);
     return fetch;
 }
 
@@ -54,8 +57,8 @@ class TestWebWidget : public QObject
     void pageWithTheConfiguredCredentials()
     {
         ContentWebWidget view;
-        view.configurer(m_server.baseUrl(),
-                        identifiants(QStringLiteral("heraut"), QStringLiteral("sable")));
+        view.configurer(
+            identifiants(m_server.baseUrl(), QStringLiteral("heraut"), QStringLiteral("sable")));
         QVERIFY(charger(view, m_server.baseUrl() + QStringLiteral("pages/a.html")));
         QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("A"), 10000);
         QVERIFY(view.echecRaison().isEmpty());
@@ -86,7 +89,7 @@ class TestWebWidget : public QObject
         ContentWebWidget view;
         const QString base =
             autreOrigine ? QStringLiteral("http://127.0.0.1:1/") : m_server.baseUrl();
-        view.configurer(base, identifiants(user, password));
+        view.configurer(identifiants(base, user, password));
         QSignalSpy echec(&view, &ContentWebWidget::echec);
         view.naviguer(m_server.baseUrl() + QStringLiteral("pages/a.html"));
         QTRY_COMPARE_WITH_TIMEOUT(echec.size(), 1, 20000);
@@ -108,8 +111,8 @@ class TestWebWidget : public QObject
     {
         QFETCH(bool, http);
         ContentWebWidget view;
-        view.configurer(m_server.baseUrl(),
-                        identifiants(QStringLiteral("heraut"), QStringLiteral("sable")));
+        view.configurer(
+            identifiants(m_server.baseUrl(), QStringLiteral("heraut"), QStringLiteral("sable")));
         QSignalSpy echec(&view, &ContentWebWidget::echec);
         const QString address = http ? m_server.baseUrl() + QStringLiteral("pages/absente.html")
                                      : QStringLiteral("file:///nonexistent/absente.html");
@@ -131,8 +134,8 @@ class TestWebWidget : public QObject
     void backAndForwardFollowTheHistory()
     {
         ContentWebWidget view;
-        view.configurer(m_server.baseUrl(),
-                        identifiants(QStringLiteral("heraut"), QStringLiteral("sable")));
+        view.configurer(
+            identifiants(m_server.baseUrl(), QStringLiteral("heraut"), QStringLiteral("sable")));
         QSignalSpy precedent(&view, &ContentWebWidget::precedentDisponible);
         QSignalSpy suivant(&view, &ContentWebWidget::suivantDisponible);
         view.precedent(); // nothing to go back to: nothing happens

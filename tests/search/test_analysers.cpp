@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
+
 using namespace armorist;
 using namespace armorist::search;
 
@@ -176,6 +179,17 @@ TEST(RH_ANAL_DevNomCom, WildcardStopsAtAThousandWords)
     const AnalyseIndex few = RH_ANAL_DevNomCom(u"A00*", mots, Lexique{indexMots, indexCodes});
     EXPECT_EQ(few.groupes[0].size(), 100u);
     EXPECT_FALSE(few.tropJokers);
+
+    // A full group takes nothing more: neither the matches of a later wildcard of the same
+    // group nor a word typed after it.
+    for (const char16_t *text : {u"(A0* A1*)", u"(A* A1*)", u"(A0* A1?00)", u"(A0* A1100)"}) {
+        const AnalyseIndex full =
+            RH_ANAL_DevNomCom(QString::fromUtf16(text), mots, Lexique{indexMots, indexCodes});
+        ASSERT_EQ(full.groupes.size(), 1u) << QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(full.groupes[0].size(), 1000u) << QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(full.groupes[0].back().mot, u"A0999"_qs);
+        EXPECT_TRUE(full.tropJokers);
+    }
 }
 
 TEST(RH_ANAL_CimSup, TermsNumbersAndGroups)
@@ -229,4 +243,46 @@ TEST(RH_ANAL_Dess, WordsAreSortedAndDeduplicated)
     EXPECT_EQ(RH_ANAL_Dess(u"or lion lion l", vocabulaire), (QStringList{u"L1"_qs, u"O1"_qs}));
     // A line break is no separator.
     EXPECT_TRUE(RH_ANAL_Dess(u"lion\nor", vocabulaire).isEmpty());
+}
+
+// Every analyser runs in time linear in its text: a mebibyte of any bracket, parenthesis or
+// wildcard character, alone or in the patterns that make a scan look ahead, takes well under a
+// second of processor time (a scan that looked ahead from every "<" took minutes).
+TEST(Analysers, LinearInTheirText)
+{
+    const base::Database &d = db();
+    const base::Base &b = d.base;
+    const Lexique devises{b.tsDevMots, b.tsDevCodes};
+    const Lexique cimiers{b.tsCimMots, b.tsCimCodes};
+    const Lexique vocabulaire{d.dessins.tsDsM, d.dessins.tsDsK};
+    const std::pair<const char *, std::function<void(const QString &)>> analysers[] = {
+        {"RH_ANAL_MOTS", [&b](const QString &t) { RH_ANAL_MOTS(t, b, false); }},
+        {"RH_ANAL_DevNomCom",
+         [&](const QString &t) { RH_ANAL_DevNomCom(t, b.tsDevMots.lines(), devises); }},
+        {"RH_ANAL_CimSup", [&](const QString &t) { RH_ANAL_CimSup(t, cimiers, b); }},
+        {"RH_ANAL_ClasAjEx", [&d](const QString &t) { RH_ANAL_ClasAjEx(t, d.classes.tsClassesA); }},
+        {"RH_ANAL_Dess", [&](const QString &t) { RH_ANAL_Dess(t, vocabulaire); }},
+    };
+    constexpr qsizetype size = qsizetype(1) << 20;
+    const auto repeated = [](QStringView motif, QStringView head = {}) {
+        QString text = head.toString();
+        while (text.size() < size)
+            text += motif;
+        return text;
+    };
+    QStringList texts;
+    for (const char16_t *motif : {u"(", u")", u"[", u"]", u"<", u">", u"*", u"?"})
+        texts << repeated(motif);
+    texts << repeated(u"<", u">") << repeated(u"< ", u">") << repeated(u"<*", u">")
+          << repeated(u"<* x", u">") << repeated(u"(lion ") << repeated(u"[lion ")
+          << repeated(u"(VIRTUT* ");
+    for (const QString &text : std::as_const(texts)) {
+        for (const auto &[name, analyse] : analysers) {
+            // Processor time, so that other work on the machine does not count.
+            const std::clock_t start = std::clock();
+            analyse(text);
+            const double ms = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+            EXPECT_LT(ms, 1000.0) << name << " on " << text.left(12).toStdString();
+        }
+    }
 }

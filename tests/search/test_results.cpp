@@ -11,6 +11,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
+
 using namespace armorist;
 using namespace armorist::search;
 
@@ -137,6 +144,75 @@ TEST(ResultFile, ContentAndReplacement)
     QFile file(second);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("B\r\n"));
+}
+
+// A link planted in the results folder is replaced by the file, never followed out of it.
+TEST(ResultFile, LinksAreReplacedNotFollowed)
+{
+    QTemporaryDir dir;
+    const QString results = dir.filePath(u"Recherches"_qs);
+    ASSERT_TRUE(QDir().mkpath(results));
+    QFile target(dir.filePath(u"target.txt"_qs));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write("outside\n");
+    target.close();
+    ASSERT_TRUE(QFile::link(u"../target.txt"_qs, results + u"/linked.txt"));
+    ASSERT_TRUE(QFile::link(u"../created.txt"_qs, results + u"/dangling.txt"));
+
+    for (const QString &name : {u"linked"_qs, u"dangling"_qs}) {
+        QString error;
+        const QString path = ecrireFichierResultats(results, name, "new\r\n", &error);
+        ASSERT_FALSE(path.isEmpty()) << error.toStdString();
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), "new\r\n");
+    }
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), "outside\n");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"created.txt"_qs)));
+    EXPECT_EQ(QDir(results).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}
+
+// A name the file system would find too long is cut on a character boundary, extension kept.
+TEST(ResultFile, LongNamesFitTheFileSystem)
+{
+    QTemporaryDir dir;
+    for (const QString &typed :
+         {QString(150, u'é'), QString(QString(100, u'x') + QString(50, u'€')),
+          QString::fromUcs4(std::u32string(120, U'𝔄').c_str())}) {
+        const QString name = nomFichierResultats(typed);
+        EXPECT_TRUE(typed.startsWith(name));
+        EXPECT_LE(QFile::encodeName(name + u".txt").size(), 255);
+        EXPECT_GE(QFile::encodeName(name + u".txt").size(), 250);
+        EXPECT_EQ(QString::fromUtf8(QFile::encodeName(name)), name); // no half character
+        QString error;
+        const QString path = ecrireFichierResultats(dir.path(), typed, "X\r\n", &error);
+        EXPECT_TRUE(path.endsWith(name + u".txt")) << error.toStdString();
+    }
+}
+
+// A write that the system refuses reports the system's reason, and the old file stays whole.
+TEST(ResultFile, RefusedWriteGivesTheSystemReason)
+{
+    QTemporaryDir dir;
+    ASSERT_FALSE(ecrireFichierResultats(dir.path(), u"lion"_qs, "old\r\n").isEmpty());
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const QString path =
+        ecrireFichierResultats(dir.path(), u"lion"_qs, QByteArray(1 << 20, 'x'), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+    EXPECT_TRUE(path.isEmpty());
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QFile old(dir.filePath(u"lion.txt"_qs));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old\r\n");
 }
 
 TEST(DrawingSearch, EveryWordAtACodePosition)

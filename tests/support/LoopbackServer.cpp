@@ -67,11 +67,17 @@ struct LoopbackServer::State
     bool stopping = false;
     QHash<QString, QByteArray> files;
     QHash<QString, int> stalls;
+    QHash<QString, int> trickles;
+    QHash<QString, QByteArray> compressed; // deflate streams
+    QHash<QString, int> statuses;
+    QHash<QString, QByteArray> truncated;
+    QHash<QString, QString> redirects;
     QByteArray expectedAuthorisation; // empty: no authentication asked
     QList<Request> requests;
 
     void answer(const httplib::Request &request, httplib::Response &response);
     void stall(httplib::Response &response, int seconds);
+    void trickle(httplib::Response &response, int seconds);
     // False when the path is neither in memory nor in the tree.
     bool serve(const QString &path, httplib::Response &response) const;
 };
@@ -86,7 +92,7 @@ void LoopbackServer::State::answer(const httplib::Request &request, httplib::Res
     const bool authorised =
         !expectedAuthorisation.isEmpty() && authorisation == expectedAuthorisation;
     requests.append({path, QByteArray::fromStdString(request.get_header_value("User-Agent")),
-                     authorised, request.remote_port});
+                     authorised, request.has_header("Authorization"), request.remote_port});
     if (!expectedAuthorisation.isEmpty() && !authorised) {
         response.status = 401;
         response.set_header("WWW-Authenticate", R"(Basic realm="armorist")");
@@ -97,6 +103,37 @@ void LoopbackServer::State::answer(const httplib::Request &request, httplib::Res
         const int seconds = *stalled;
         lock.unlock();
         stall(response, seconds);
+        return;
+    }
+    if (const auto trickled = trickles.constFind(path); trickled != trickles.cend()) {
+        const int seconds = *trickled;
+        lock.unlock();
+        trickle(response, seconds);
+        return;
+    }
+    if (const auto status = statuses.constFind(path); status != statuses.cend()) {
+        response.status = *status;
+        response.set_content("<html><body>" + std::to_string(*status) + "</body></html>",
+                             "text/html");
+        return;
+    }
+    if (const auto redirect = redirects.constFind(path); redirect != redirects.cend()) {
+        response.set_redirect(redirect->toStdString());
+        return;
+    }
+    if (const auto cut = truncated.constFind(path); cut != truncated.cend()) {
+        const std::string bytes = cut->toStdString();
+        response.set_content_provider(bytes.size() * 2 + 16, "application/octet-stream",
+                                      [bytes](size_t, size_t, httplib::DataSink &sink) {
+                                          sink.write(bytes.data(), bytes.size());
+                                          return false; // drops the connection
+                                      });
+        return;
+    }
+    if (const auto deflated = compressed.constFind(path); deflated != compressed.cend()) {
+        response.set_header("Content-Encoding", "deflate");
+        response.set_content(deflated->constData(), size_t(deflated->size()),
+                             "application/octet-stream");
         return;
     }
     if (!serve(path, response)) {
@@ -115,6 +152,26 @@ void LoopbackServer::State::stall(httplib::Response &response, int seconds)
                                       wake.wait_for(lock, std::chrono::seconds(seconds),
                                                     [this] { return stopping; });
                                       return false; // drops the connection with the body unfinished
+                                  });
+}
+
+void LoopbackServer::State::trickle(httplib::Response &response, int seconds)
+{
+    constexpr size_t announced = 1 << 20;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    response.set_content_provider(announced, "application/octet-stream",
+                                  [this, end](size_t, size_t, httplib::DataSink &sink) {
+                                      std::unique_lock lock(mutex);
+                                      while (std::chrono::steady_clock::now() < end) {
+                                          lock.unlock();
+                                          if (!sink.write("t", 1))
+                                              return false;
+                                          lock.lock();
+                                          if (wake.wait_for(lock, std::chrono::milliseconds(500),
+                                                            [this] { return stopping; }))
+                                              return false;
+                                      }
+                                      return false;
                                   });
 }
 
@@ -192,6 +249,38 @@ void LoopbackServer::setStall(const QString &path, int seconds)
 {
     const std::lock_guard lock(m_state->mutex);
     m_state->stalls.insert(relativePath(path), seconds);
+}
+
+void LoopbackServer::setTrickle(const QString &path, int seconds)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->trickles.insert(relativePath(path), seconds);
+}
+
+void LoopbackServer::setCompressedFile(const QString &path, const QByteArray &bytes)
+{
+    // qCompress writes a zlib stream after a 4-byte length of its own.
+    const QByteArray deflated = qCompress(bytes, 9).mid(4);
+    const std::lock_guard lock(m_state->mutex);
+    m_state->compressed.insert(relativePath(path), deflated);
+}
+
+void LoopbackServer::setStatus(const QString &path, int status)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->statuses.insert(relativePath(path), status);
+}
+
+void LoopbackServer::setTruncated(const QString &path, const QByteArray &bytes)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->truncated.insert(relativePath(path), bytes);
+}
+
+void LoopbackServer::setRedirect(const QString &path, const QString &url)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->redirects.insert(relativePath(path), url);
 }
 
 QList<LoopbackServer::Request> LoopbackServer::requests() const

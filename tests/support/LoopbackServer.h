@@ -20,8 +20,9 @@ class LoopbackServer
     {
         QString path; // decoded, without the leading '/'
         QByteArray userAgent;
-        bool authorised = false; // it carried the credentials of setCredentials
-        int clientPort = 0;      // one per connection: equal ports, one kept-alive connection
+        bool authorised = false;      // it carried the credentials of setCredentials
+        bool withCredentials = false; // it carried an Authorization header, right or wrong
+        int clientPort = 0;           // one per connection: equal ports, one kept-alive connection
     };
 
     // root may be empty: then only setFile paths exist.
@@ -38,6 +39,17 @@ class LoopbackServer
     // The path answers with its headers and a few bytes of a much longer body, then sends
     // nothing more for the given time (or until the server stops) and drops the connection.
     void setStall(const QString &path, int seconds);
+    // The path answers with a body of 1 MiB announced, sent at 2 bytes per second for the
+    // given time (or until the server stops), then drops the connection.
+    void setTrickle(const QString &path, int seconds);
+    // The path serves these bytes deflate-compressed ("Content-Encoding: deflate").
+    void setCompressedFile(const QString &path, const QByteArray &bytes);
+    // The path answers with this HTTP status and a short HTML page.
+    void setStatus(const QString &path, int status);
+    // The path announces more than these bytes, sends them and drops the connection.
+    void setTruncated(const QString &path, const QByteArray &bytes);
+    // The path redirects (302) to this address.
+    void setRedirect(const QString &path, const QString &url);
 
     // Every request received so far, in order of arrival.
     QList<Request> requests() const;
