@@ -599,7 +599,7 @@ void MainWindow::h_btDirect(const QString &texte)
 {
     if (!m_search)
         return;
-    m_derniereRecherche = texte;
+    m_derniereRecherche = [this, texte] { h_btDirect(texte); };
     m_ot_Assist->memo_TsCri()->setPlainText(texte);
     rechercherSousProgression([this, &texte](const search::ProgressCallback &progression) {
         m_search->h_btDirect(texte, progression);
@@ -610,6 +610,8 @@ void MainWindow::rechercheAssistant()
 {
     if (!m_search)
         return;
+    // The criteria stay validated in the search until the next search replaces them.
+    m_derniereRecherche = [this] { rechercheAssistant(); };
     rechercherSousProgression([this](const search::ProgressCallback &progression) {
         m_search->traiterEtSignaler(progression);
     });
@@ -674,8 +676,9 @@ void MainWindow::ouvrirRechercheSimple()
 
 void MainWindow::repeterRecherche()
 {
-    if (!m_derniereRecherche.isNull())
-        h_btDirect(QString(m_derniereRecherche));
+    // A copy: the search it runs sets the last search again.
+    if (const std::function<void()> recherche = m_derniereRecherche)
+        recherche();
 }
 
 void MainWindow::h_LDIM()

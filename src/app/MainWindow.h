@@ -174,7 +174,8 @@ class MainWindow final : public QMainWindow
 
     QString m_dossierTravail;
     QString m_vversdis;
-    QString m_derniereRecherche;
+    // F5: the last search, simple or from the assistant, run again.
+    std::function<void()> m_derniereRecherche;
     int m_etatShift = 1;
     int m_etatCtrl = 1;
     bool m_bPage2 = false;

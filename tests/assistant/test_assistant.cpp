@@ -795,6 +795,24 @@ void TestAssistant::searchesMatchTheCommandLine()
         QVERIFY2(affiches == attendu.noms.mid(0, 100), c.nom);
         QCOMPARE(w<QPlainTextEdit>(QStringLiteral("memo_TsCri"))->toPlainText(), s.resume);
     }
+
+    // F5 runs the assistant's last search again, from the complete list.
+    auto *noms = w<QListWidget>(QStringLiteral("lstBox_G"));
+    QStringList trouves;
+    for (int i = 0; i < noms->count(); ++i)
+        trouves << noms->item(i)->text();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    w<QToolButton>(QStringLiteral("x_btGLC"))->click();
+    QStringList complete;
+    for (int i = 0; i < noms->count(); ++i)
+        complete << noms->item(i)->text();
+    QVERIFY(complete != trouves);
+    QTest::keyClick(noms, Qt::Key_F5);
+    QStringList repetes;
+    for (int i = 0; i < noms->count(); ++i)
+        repetes << noms->item(i)->text();
+    QCOMPARE(repetes, trouves);
 }
 
 void TestAssistant::refusalsAreMessageBoxes()

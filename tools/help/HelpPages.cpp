@@ -84,7 +84,7 @@ et l'état de la mémoire</td></tr>
 <tr><td>F1</td><td>cette aide</td></tr>
 <tr><td>Ctrl+F</td><td>ouvre la zone de la <a href="recherche-simple.html">recherche
 simple</a> et y place le curseur</td></tr>
-<tr><td>F5</td><td>relance la dernière recherche simple</td></tr>
+<tr><td>F5</td><td>relance la dernière recherche, simple ou de l'assistant</td></tr>
 <tr><td>Ctrl+Maj+F</td><td>l'<a href="assistant.html">assistant</a></td></tr>
 <tr><td>Ctrl+1, Ctrl+2, Ctrl+3</td><td>la liste de gauche seule, les deux listes, la liste de
 droite seule</td></tr>
