@@ -21,48 +21,52 @@ void CodeBitmaps::preparer(const std::vector<std::uint32_t> &motifs)
     if (manquants.empty())
         return;
     // Patterns of two ASCII units are found by a table, the others by a search of the list.
+    // A pattern not asked for sets its bit in one more bitmap, thrown away: the pass does not
+    // branch on what it finds.
     constexpr std::size_t ascii = 128;
-    std::vector<int> rangAscii(ascii * ascii, -1);
+    const std::size_t rebut = manquants.size();
+    std::vector<std::size_t> rangAscii(ascii * ascii, rebut);
     std::vector<std::uint32_t> autres;
     std::vector<std::size_t> rangsAutres;
     for (std::size_t k = 0; k < manquants.size(); ++k) {
         char16_t unites[2];
         std::memcpy(unites, &manquants[k], sizeof unites);
         if (unites[0] < ascii && unites[1] < ascii) {
-            rangAscii[unites[0] * ascii + unites[1]] = int(k);
+            rangAscii[unites[0] * ascii + unites[1]] = k;
         } else {
             autres.push_back(manquants[k]);
             rangsAutres.push_back(k);
         }
     }
     const int n = int(m_textes.size());
-    std::vector<Bitmap> nouveaux(manquants.size(), Bitmap((std::size_t(n) + 63) / 64, 0));
+    const std::size_t largeur = (std::size_t(n) + 63) / 64;
+    std::vector<std::uint64_t> bits((manquants.size() + 1) * largeur, 0);
     for (int f = 0; f < n; ++f) {
         const QStringView texte = m_textes.at(f);
         const char16_t *d = texte.utf16();
+        const std::size_t mot = std::size_t(f) / 64;
         const std::uint64_t bit = std::uint64_t(1) << (std::size_t(f) % 64);
-        for (qsizetype i = 0; i < texte.size() / 2; ++i) {
+        const qsizetype positions = texte.size() / 2;
+        for (qsizetype i = 0; i < positions; ++i) {
             const char16_t a = d[2 * i];
             const char16_t b = d[2 * i + 1];
-            std::size_t k;
+            std::size_t k = rebut;
             if (a < ascii && b < ascii) {
-                const int rang = rangAscii[a * ascii + b];
-                if (rang < 0)
-                    continue;
-                k = std::size_t(rang);
+                k = rangAscii[a * ascii + b];
             } else {
                 std::uint32_t motif;
                 std::memcpy(&motif, d + 2 * i, sizeof motif);
                 const auto it = std::find(autres.begin(), autres.end(), motif);
-                if (it == autres.end())
-                    continue;
-                k = rangsAutres[std::size_t(it - autres.begin())];
+                if (it != autres.end())
+                    k = rangsAutres[std::size_t(it - autres.begin())];
             }
-            nouveaux[k][std::size_t(f) / 64] |= bit;
+            bits[k * largeur + mot] |= bit;
         }
     }
-    for (std::size_t k = 0; k < manquants.size(); ++k)
-        m_bitmaps.emplace(manquants[k], std::move(nouveaux[k]));
+    for (std::size_t k = 0; k < manquants.size(); ++k) {
+        const auto debut = bits.begin() + std::ptrdiff_t(k * largeur);
+        m_bitmaps.emplace(manquants[k], Bitmap(debut, debut + std::ptrdiff_t(largeur)));
+    }
 }
 
 bool CodeBitmaps::connus(const std::vector<std::uint32_t> &motifs) const
