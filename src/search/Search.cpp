@@ -70,11 +70,21 @@ FamilySet familiesOfGroup(const GroupeOU &groupe, const base::IndexedTable &post
     return reunion(std::move(familles));
 }
 
+// The code patterns (motifCode) of the words, in order.
+template <typename Mots> std::vector<std::uint32_t> motifsDe(const Mots &mots)
+{
+    std::vector<std::uint32_t> motifs;
+    for (const auto &mot : mots)
+        motifs.push_back(motifCode(mot.code));
+    return motifs;
+}
+
 } // namespace
 
 Search::Search(const base::Base &base, const base::Catalogue &catalogue,
                const base::PaysRegions &paysRegions, const base::ClassLists &classes)
-    : m_base(base), m_catalogue(catalogue), m_paysRegions(paysRegions), m_classes(classes)
+    : m_base(base), m_catalogue(catalogue), m_paysRegions(paysRegions), m_classes(classes),
+      m_bitmaps(base.ToRHnc_codes)
 {
 }
 
@@ -256,6 +266,25 @@ std::optional<QStringView> Search::postingsBlason(QStringView code) const
     return postingsDe(m_base.tsRhCodes, m_base.tsRhPostings, code);
 }
 
+const CodeBitmaps &Search::bitmapsBlason(std::vector<std::uint32_t> motifs)
+{
+    if (!m_bitmapsFrequents) {
+        // The words that the searches would pass over the coded blazons for, all in one pass.
+        const auto frequents = [&motifs](const base::IndexedTable &codes,
+                                         const text::TextTable &comptes) {
+            for (qsizetype i = 0; i < codes.size(); ++i) {
+                if (lireCompte(comptes.value(i)).value_or(0) >= seuilMotRare)
+                    motifs.push_back(motifCode(codes.at(i)));
+            }
+        };
+        frequents(m_base.tsPxCodes, m_base.tsPxListe);
+        frequents(m_base.tsRhCodes, m_base.tsRhListe);
+        m_bitmapsFrequents = true;
+    }
+    m_bitmaps.preparer(motifs);
+    return m_bitmaps;
+}
+
 TestsCodes Search::testsBlason(const std::vector<MotCode> &ajout,
                                const std::vector<MotCode> &exclus) const
 {
@@ -314,10 +343,18 @@ FamilySet Search::ChercherParMotRare(QStringView motRare, TestsCodes &tests) con
     return R;
 }
 
-FamilySet Search::ChercherParBalayage(TestsCodes &tests, const ProgressCallback &progress) const
+FamilySet Search::ChercherParBalayage(TestsCodes &tests, const ProgressCallback &progress)
 {
+    // A blazon that passes holds every searched code at a code position (removing tinctures
+    // only drops whole codes): the families outside the bitmaps of all of them fail the test.
+    const std::vector<std::uint32_t> motifs = motifsDe(m_analyseBlason.analyse.vsMC);
+    std::optional<CodeBitmaps::Bitmap> porteurs;
+    if (!motifs.empty())
+        porteurs = bitmapsBlason(motifs).intersection(motifs);
     FamilySet R;
     const auto tester = [&](int f) {
+        if (porteurs && !CodeBitmaps::contient(*porteurs, f))
+            return;
         const QStringView blason = m_base.ToRHnc_codes.value(f);
         if (!blason.isEmpty() &&
             (criteres.stricte ? tests.BlasonStrict(blason) : tests.BlasonConvient(blason)))
@@ -329,6 +366,14 @@ FamilySet Search::ChercherParBalayage(TestsCodes &tests, const ProgressCallback 
             avance.step(int(i));
             tester(Candidats[i]);
         }
+    } else if (porteurs) {
+        const int n = int(m_base.ToRHnc_codes.size());
+        ProgressReporter avance(progress, n);
+        for (int f : CodeBitmaps::familles(*porteurs)) {
+            avance.step(f);
+            tester(f);
+        }
+        avance.step(n - 1);
     } else {
         const int n = int(m_base.ToRHnc_codes.size());
         ProgressReporter avance(progress, n);
@@ -340,8 +385,7 @@ FamilySet Search::ChercherParBalayage(TestsCodes &tests, const ProgressCallback 
     return R;
 }
 
-void Search::TraiterGroupesOU(FamilySet &R, const Tanaly &analyse,
-                              const ProgressCallback &progress) const
+void Search::TraiterGroupesOU(FamilySet &R, const Tanaly &analyse, const ProgressCallback &progress)
 {
     static const GroupeOU groupeVide;
     FamilySet courant;
@@ -377,32 +421,38 @@ FamilySet Search::FamillesDuGroupe(const GroupeOU &groupe) const
     return reunion(std::move(familles));
 }
 
-FamilySet Search::FamillesParBalayage(const GroupeOU &groupe,
-                                      const ProgressCallback &progress) const
+FamilySet Search::FamillesParBalayage(const GroupeOU &groupe, const ProgressCallback &progress)
 {
-    std::vector<std::uint32_t> codes;
-    for (const MotGroupe &mot : groupe)
-        codes.push_back(motifCode(mot.code));
-    FamilySet R;
+    // The bitmap of a code holds exactly the families whose coded blazon has it at a code
+    // position: their union is the pass over the coded blazons.
+    const std::vector<std::uint32_t> motifs = motifsDe(groupe);
     const int n = int(m_base.ToRHnc_codes.size());
     ProgressReporter avance(progress, n);
-    for (int f = 0; f < n; ++f) {
-        avance.step(f);
-        const QStringView blason = m_base.ToRHnc_codes.at(f);
-        if (!blason.isEmpty() && contientUnMotif(blason, codes))
-            R.push_back(f);
-    }
+    FamilySet R = CodeBitmaps::familles(bitmapsBlason(motifs).reunion(motifs));
+    avance.step(n - 1);
     return R;
 }
 
 void Search::AppliquerExclusions(const Tanaly &exclus, const ProgressCallback &progress)
 {
     const TestsCodes tests = testsBlason({}, exclus.vsMC);
+    // A blazon holding none of the excluded codes gets the answer of a blazon without codes;
+    // only the families in the bitmaps of those codes need the test. A few candidates are
+    // tested at once rather than by a pass building bitmaps not yet known.
+    const std::vector<std::uint32_t> motifs = motifsDe(exclus.vsMC);
+    std::optional<CodeBitmaps::Bitmap> porteurs;
+    if (Candidats.empty() || m_bitmaps.connus(motifs))
+        porteurs = bitmapsBlason(motifs).reunion(motifs);
+    const bool sansCodeExclu = tests.BlasonSansExclus(QStringView());
+    const auto sansExclus = [&](int f, QStringView blason) {
+        return !porteurs || CodeBitmaps::contient(*porteurs, f) ? tests.BlasonSansExclus(blason)
+                                                                : sansCodeExclu;
+    };
     if (!Candidats.empty()) {
         // A family without a coded blazon cannot be shown to hold an excluded word: it stays.
         std::erase_if(Candidats, [&](int f) {
             const QStringView blason = m_base.ToRHnc_codes.value(f);
-            return !blason.isEmpty() && !tests.BlasonSansExclus(blason);
+            return !blason.isEmpty() && !sansExclus(f, blason);
         });
         return;
     }
@@ -411,7 +461,7 @@ void Search::AppliquerExclusions(const Tanaly &exclus, const ProgressCallback &p
     for (int f = 0; f < n; ++f) {
         avance.step(f);
         const QStringView blason = m_base.ToRHnc_codes.at(f);
-        if (!blason.isEmpty() && tests.BlasonSansExclus(blason))
+        if (!blason.isEmpty() && sansExclus(f, blason))
             Candidats.push_back(f);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/Analysis.h"
+#include "search/CodeBitmaps.h"
 #include "search/Criteres.h"
 #include "search/FamilySets.h"
 #include "search/Progress.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -102,11 +104,10 @@ class Search
     bool memeMotDeuxZones() const;
 
     FamilySet ChercherParMotRare(QStringView motRare, TestsCodes &tests) const;
-    FamilySet ChercherParBalayage(TestsCodes &tests, const ProgressCallback &progress) const;
-    void TraiterGroupesOU(FamilySet &R, const Tanaly &analyse,
-                          const ProgressCallback &progress) const;
+    FamilySet ChercherParBalayage(TestsCodes &tests, const ProgressCallback &progress);
+    void TraiterGroupesOU(FamilySet &R, const Tanaly &analyse, const ProgressCallback &progress);
     FamilySet FamillesDuGroupe(const GroupeOU &groupe) const;
-    FamilySet FamillesParBalayage(const GroupeOU &groupe, const ProgressCallback &progress) const;
+    FamilySet FamillesParBalayage(const GroupeOU &groupe, const ProgressCallback &progress);
     FamilySet ChercherParIndex(const AnalyseIndex &analyse, const base::IndexedTable &postCodes,
                                const text::TextTable &postings);
     FamilySet ChercherCimSup(const Tanaly &analyse, std::optional<QString> motRare,
@@ -126,6 +127,9 @@ class Search
     std::optional<int> compteBlason(QStringView code) const;
     // Its posting list; nullopt when neither list has it.
     std::optional<QStringView> postingsBlason(QStringView code) const;
+    // The bitmaps of these code patterns in the coded blazons, built when first needed (the
+    // first time with those of every frequent word).
+    const CodeBitmaps &bitmapsBlason(std::vector<std::uint32_t> motifs);
 
     const base::Base &m_base;
     const base::Catalogue &m_catalogue;
@@ -138,6 +142,9 @@ class Search
     // FamilleDansPays of each distinct country text (base.famillesPays) during one search: -1
     // not yet known.
     std::vector<signed char> m_dansPays;
+    // Kept from search to search: the coded blazons never change.
+    CodeBitmaps m_bitmaps;
+    bool m_bitmapsFrequents = false;
 };
 
 } // namespace armorist::search
