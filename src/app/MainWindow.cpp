@@ -12,9 +12,9 @@
 #include "assistant/AssistantPage.h"
 #include "base/Database.h"
 #include "drawings/DrawingSearchPanel.h"
-#include "drawings/ThumbnailLoader.h"
 #include "help/BrowserPage.h"
 #include "net/Fetcher.h"
+#include "net/PictureLoader.h"
 #include "net/Settings.h"
 #include "results/ArmorialSelectionPanel.h"
 #include "results/CountLabel.h"
@@ -498,7 +498,7 @@ void MainWindow::ANEX_InfosMemoire()
 void MainWindow::brancherDessinsEtAide(const net::Settings &settings)
 {
     // Pictures stay decoded for the session; a new start-up may read another server.
-    m_vignettes = std::make_unique<drawings::ThumbnailLoader>(settings.fetch);
+    m_vignettes = std::make_unique<net::PictureLoader>(settings.fetch);
     for (drawings::DrawingSearchPanel *dessins : {m_ot_Listes->rechercheDessins(), m_ot_RechDs})
         dessins->brancher(&m_db->dessins, m_vignettes.get(), settings.baseServeur);
 }

@@ -25,13 +25,13 @@ class Database;
 }
 namespace armorist::drawings {
 class DrawingSearchPanel;
-class ThumbnailLoader;
 } // namespace armorist::drawings
 namespace armorist::help {
 class BrowserPage;
 }
 namespace armorist::net {
 class Fetcher;
+class PictureLoader;
 struct Settings;
 } // namespace armorist::net
 namespace armorist::results {
@@ -156,7 +156,7 @@ class MainWindow final : public QMainWindow
     std::unique_ptr<net::Fetcher> m_fetcher;
     std::unique_ptr<base::Database> m_db;
     std::unique_ptr<search::Search> m_search;
-    std::unique_ptr<drawings::ThumbnailLoader> m_vignettes;
+    std::unique_ptr<net::PictureLoader> m_vignettes;
 
     QToolBar *m_toolB;
     QStackedWidget *m_pcMOD;

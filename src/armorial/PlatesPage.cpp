@@ -2,8 +2,8 @@
 
 #include "armorial/ArmorialSelection.h"
 #include "armorial/ComboFill.h"
-#include "armorial/PictureCache.h"
 #include "net/FetchSettings.h"
+#include "net/PictureLoader.h"
 #include "net/ServerLayout.h"
 
 #include <QComboBox>
@@ -184,8 +184,8 @@ void PlatesPage::brancher(base::GeneralArmorial &ga, const QString &baseServeur,
     m_ga = &ga;
     m_baseServeur = baseServeur;
     delete m_images;
-    m_images = new PictureCache(fetch, this);
-    connect(m_images, &PictureCache::pret, this, &PlatesPage::picturePret);
+    m_images = new net::PictureLoader(fetch, 2, this);
+    connect(m_images, &net::PictureLoader::prete, this, &PlatesPage::picturePret);
 
     remplir(m_cbN21, ga.regionLabels);
     remplir(m_cbO21, ga.tsRO1.items());
@@ -476,8 +476,10 @@ QString PlatesPage::adresse(int entree, bool original) const
 
 int PlatesPage::montrer(QLabel *label, const QString &url, QSize cadre)
 {
-    const PictureCache::Picture *picture = m_images ? m_images->demander(url) : nullptr;
+    const net::PictureLoader::Picture *picture = m_images ? m_images->connue(url) : nullptr;
     if (!picture) {
+        if (m_images)
+            m_images->demander(url);
         label->setPixmap({});
         label->setText(QStringLiteral("…"));
         label->setFrameShape(QFrame::Box);
@@ -505,7 +507,7 @@ int PlatesPage::montrer(QLabel *label, const QString &url, QSize cadre)
 
 QSize PlatesPage::cadre(const QString &url) const
 {
-    const PictureCache::Picture *picture = m_images ? m_images->connue(url) : nullptr;
+    const net::PictureLoader::Picture *picture = m_images ? m_images->connue(url) : nullptr;
     const bool double_ = picture && picture->image.width() > largeurSimple;
     return {(double_ ? 2 * largeurCellule : largeurCellule) - 10, hauteurCellule - 10};
 }

@@ -18,11 +18,10 @@ class QStackedWidget;
 
 namespace armorist::net {
 struct FetchSettings;
-}
+class PictureLoader;
+} // namespace armorist::net
 
 namespace armorist::armorial {
-
-class PictureCache;
 
 // ot_DZP: the drawings of the General Armorial laid out as a grid of plates, chosen by names
 // (paged), by classes or by communities, with the description of one plate and its two
@@ -95,7 +94,7 @@ class PlatesPage final : public QWidget
 
     base::GeneralArmorial *m_ga = nullptr;
     QString m_baseServeur;
-    PictureCache *m_images = nullptr;
+    net::PictureLoader *m_images = nullptr;
 
     QStackedWidget *m_pcDzPlanches;
     QWidget *m_tsh2N;

@@ -1,8 +1,8 @@
 #include "drawings/DrawingSearchPanel.h"
 
 #include "base/DrawingExamples.h"
-#include "drawings/ThumbnailLoader.h"
 #include "net/Fetcher.h"
+#include "net/PictureLoader.h"
 #include "net/ServerLayout.h"
 #include "results/EdKP.h"
 #include "search/DrawingSearch.h"
@@ -223,7 +223,7 @@ void DrawingSearchPanel::construireERD()
     m_mots->setMinimumHeight(160);
 }
 
-void DrawingSearchPanel::brancher(const base::DrawingExamples *dessins, ThumbnailLoader *images,
+void DrawingSearchPanel::brancher(const base::DrawingExamples *dessins, net::PictureLoader *images,
                                   const QString &baseServeur)
 {
     // Hits and thumbnails belong to the catalogue they came from.
@@ -232,7 +232,7 @@ void DrawingSearchPanel::brancher(const base::DrawingExamples *dessins, Thumbnai
     m_images = images;
     m_baseServeur = baseServeur;
     if (m_images)
-        connect(m_images, &ThumbnailLoader::prete, this, &DrawingSearchPanel::imagePrete,
+        connect(m_images, &net::PictureLoader::prete, this, &DrawingSearchPanel::imagePrete,
                 Qt::UniqueConnection);
     if (m_mots) {
         m_mots->clear();
@@ -361,12 +361,12 @@ void DrawingSearchPanel::afficherPage()
         vignette->setFrameShape(QFrame::Box);
         vignette->setCursor(Qt::PointingHandCursor);
         vignette->installEventFilter(this);
-        const QImage image = m_images ? m_images->image(adresse) : QImage();
-        if (image.isNull()) {
+        const net::PictureLoader::Picture *picture = m_images ? m_images->connue(adresse) : nullptr;
+        if (!picture) {
             montrerTexte(vignette, QStringLiteral("…"), net::urlForDisplay(adresse));
             adresses << adresse;
         } else {
-            montrerImage(vignette, image);
+            montrerPicture(vignette, picture->image, picture->raison);
         }
         vignette->show();
     }
@@ -394,17 +394,22 @@ void DrawingSearchPanel::placerVignettes()
 void DrawingSearchPanel::imagePrete(const QString &url, const QImage &image, const QString &raison)
 {
     for (QLabel *vignette : m_vignettes->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (vignette->property("adresse").toString() != url)
-            continue;
-        if (!image.isNull())
-            montrerImage(vignette, image);
-        else
-            montrerTexte(vignette,
-                         tr("Dessin indisponible") + u'\n' +
-                             m_dessins->tsDsImag.at(vignette->property("tag").toInt()).toString() +
-                             u'\n' + raison,
-                         net::urlForDisplay(url) + u'\n' + raison);
+        if (vignette->property("adresse").toString() == url)
+            montrerPicture(vignette, image, raison);
     }
+}
+
+void DrawingSearchPanel::montrerPicture(QLabel *vignette, const QImage &image,
+                                        const QString &raison)
+{
+    if (!image.isNull())
+        montrerImage(vignette, image);
+    else
+        montrerTexte(vignette,
+                     tr("Dessin indisponible") + u'\n' +
+                         m_dessins->tsDsImag.at(vignette->property("tag").toInt()).toString() +
+                         u'\n' + raison,
+                     net::urlForDisplay(vignette->property("adresse").toString()) + u'\n' + raison);
 }
 
 void DrawingSearchPanel::montrerDessin(int dessin)

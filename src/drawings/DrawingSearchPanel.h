@@ -21,9 +21,11 @@ namespace armorist::base {
 class DrawingExamples;
 }
 
-namespace armorist::drawings {
+namespace armorist::net {
+class PictureLoader;
+}
 
-class ThumbnailLoader;
+namespace armorist::drawings {
 
 // One place of the drawing-example search: the panel under the family lists (ZON) or the page
 // ot_RechDs (ERD, with the word picker and the comment box). The words of the criteria memo
@@ -49,7 +51,7 @@ class DrawingSearchPanel final : public QWidget
 
     // The catalogue to search, the pictures' source and the content base they are under
     // (null: none). The hits, thumbnails and texts of the last catalogue go.
-    void brancher(const base::DrawingExamples *dessins, ThumbnailLoader *images,
+    void brancher(const base::DrawingExamples *dessins, net::PictureLoader *images,
                   const QString &baseServeur);
     void setSousProgression(SousProgression sousProgression);
 
@@ -86,10 +88,12 @@ class DrawingSearchPanel final : public QWidget
     void montrerDessin(int dessin);
     void viderTextes();
     void imagePrete(const QString &url, const QImage &image, const QString &raison);
+    // The thumbnail's picture, or the drawing's file and why it could not be had.
+    void montrerPicture(QLabel *vignette, const QImage &image, const QString &raison);
 
     Lieu m_lieu;
     const base::DrawingExamples *m_dessins = nullptr;
-    ThumbnailLoader *m_images = nullptr;
+    net::PictureLoader *m_images = nullptr;
     QString m_baseServeur;
     SousProgression m_sousProgression;
     QStringList m_hits;

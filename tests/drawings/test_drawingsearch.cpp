@@ -1,7 +1,7 @@
 #include "base/DrawingExamples.h"
 #include "base/LoadReport.h"
 #include "drawings/DrawingSearchPanel.h"
-#include "drawings/ThumbnailLoader.h"
+#include "net/PictureLoader.h"
 #include "net/ServerLayout.h"
 #include "text/TextTable.h"
 
@@ -27,7 +27,7 @@
 #include <memory>
 
 using armorist::drawings::DrawingSearchPanel;
-using armorist::drawings::ThumbnailLoader;
+using armorist::net::PictureLoader;
 using Lieu = armorist::drawings::DrawingSearchPanel::Lieu;
 
 namespace {
@@ -188,7 +188,7 @@ void TestDrawingSearch::searchGivesTheDrawingsOfTheCommandLine()
 {
     QFETCH(QString, criteres);
     QFETCH(QString, memesDessins);
-    ThumbnailLoader images({});
+    PictureLoader images({});
     for (const Lieu lieu : {Lieu::ZON, Lieu::ERD}) {
         DrawingSearchPanel panel(lieu);
         panel.brancher(&m_dessins, &images, m_server->baseUrl());
@@ -216,7 +216,7 @@ void TestDrawingSearch::searchGivesTheDrawingsOfTheCommandLine()
 
 void TestDrawingSearch::pagingAndPageSize()
 {
-    ThumbnailLoader images({});
+    PictureLoader images({});
     DrawingSearchPanel panel(Lieu::ERD);
     panel.brancher(&m_dessins, &images, m_server->baseUrl());
     panel.resize(1100, 800);
@@ -295,7 +295,7 @@ void TestDrawingSearch::pagingAndPageSize()
 
 void TestDrawingSearch::resetEmptiesThePlace()
 {
-    ThumbnailLoader images({});
+    PictureLoader images({});
     DrawingSearchPanel panel(Lieu::ZON);
     panel.brancher(&m_dessins, &images, m_server->baseUrl());
     panel.resize(1200, 220);
@@ -325,7 +325,7 @@ void TestDrawingSearch::resetEmptiesThePlace()
 void TestDrawingSearch::missingPictureShowsWhyAndTheOthersStillCome()
 {
     DrawingSearchPanel panel(Lieu::ERD);
-    ThumbnailLoader images({});
+    PictureLoader images({});
     panel.brancher(&m_dessins, &images, m_server->baseUrl());
     panel.resize(1100, 800);
     panel.show();
