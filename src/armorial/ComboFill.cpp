@@ -1,9 +1,24 @@
 #include "armorial/ComboFill.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace armorist::armorial {
+
+QWidget *panneauSelection(QWidget *parent, const char *name, const QString &titre,
+                          QFormLayout *&form)
+{
+    auto *panel = nomme(new QWidget(parent), name);
+    auto *colonne = new QVBoxLayout(panel);
+    colonne->addWidget(new QLabel(QStringLiteral("<b>") + titre + QStringLiteral("</b>"), panel));
+    form = new QFormLayout;
+    colonne->addLayout(form);
+    colonne->addStretch(1);
+    return panel;
+}
 
 QComboBox *boiteSelection(QWidget *parent, const char *name)
 {

@@ -19,23 +19,6 @@ namespace armorist::armorial {
 
 namespace {
 
-template <typename T> T *nomme(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QWidget *panneau(QWidget *parent, const char *name, const QString &titre, QFormLayout *&form)
-{
-    auto *panel = nomme(new QWidget(parent), name);
-    auto *colonne = new QVBoxLayout(panel);
-    colonne->addWidget(new QLabel(QStringLiteral("<b>") + titre + QStringLiteral("</b>"), panel));
-    form = new QFormLayout;
-    colonne->addLayout(form);
-    colonne->addStretch(1);
-    return panel;
-}
-
 QString compte(qsizetype n, const char *suffixe)
 {
     return QString::number(n) + QLatin1String(suffixe);
@@ -50,8 +33,8 @@ OriginalPagesPage::OriginalPagesPage(QWidget *parent)
     setObjectName(QStringLiteral("ot_DZO"));
     QFormLayout *form = nullptr;
 
-    m_pnDHnoms =
-        panneau(m_panneaux, "pnDHnoms", QStringLiteral("NOMS - REGISTRES A. G. FRANCE"), form);
+    m_pnDHnoms = panneauSelection(m_panneaux, "pnDHnoms",
+                                  QStringLiteral("NOMS - REGISTRES A. G. FRANCE"), form);
     m_cbN11 = boiteSelection(m_pnDHnoms, "cbN11");
     m_cbN12 = boiteSelection(m_pnDHnoms, "cbN12");
     m_cbN13 = boiteSelection(m_pnDHnoms, "cbN13");
@@ -75,8 +58,8 @@ OriginalPagesPage::OriginalPagesPage(QWidget *parent)
     ligne->addStretch(1);
     form->addRow(QString(), ligne);
 
-    m_pnDHclasse =
-        panneau(m_panneaux, "pnDHclasse", QStringLiteral("CLASSES - REGISTRES A. G. FRANCE"), form);
+    m_pnDHclasse = panneauSelection(m_panneaux, "pnDHclasse",
+                                    QStringLiteral("CLASSES - REGISTRES A. G. FRANCE"), form);
     const char *classes[6] = {"cbL11", "cbL12", "cbL13", "cbL14", "cbL15", "cbL16"};
     const char *niveaux[6] = {
         "Classe :", "Sous-classe :", "Champ :", "Tri 1 :", "Tri 2 :", "Tri 3 :"};
@@ -95,8 +78,8 @@ OriginalPagesPage::OriginalPagesPage(QWidget *parent)
                 [this, l] { cbLchange(l + 1); });
     }
 
-    m_pnDHcommu = panneau(m_panneaux, "pnDHcommu",
-                          QStringLiteral("COMMUNAUTES - REGISTRES A. G. FRANCE"), form);
+    m_pnDHcommu = panneauSelection(m_panneaux, "pnDHcommu",
+                                   QStringLiteral("COMMUNAUTES - REGISTRES A. G. FRANCE"), form);
     m_cbO11 = boiteSelection(m_pnDHcommu, "cbO11");
     m_cbO12 = boiteSelection(m_pnDHcommu, "cbO12");
     m_cbO13 = boiteSelection(m_pnDHcommu, "cbO13");

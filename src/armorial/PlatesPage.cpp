@@ -25,21 +25,11 @@ namespace armorist::armorial {
 
 namespace {
 
-template <typename T> T *nomme(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
+// A selection page of the plates tab: a selection panel flush with the page.
 QWidget *selection(QWidget *parent, const char *name, const QString &titre, QFormLayout *&form)
 {
-    auto *page = nomme(new QWidget(parent), name);
-    auto *colonne = new QVBoxLayout(page);
-    colonne->setContentsMargins(0, 0, 0, 0);
-    colonne->addWidget(new QLabel(QStringLiteral("<b>") + titre + QStringLiteral("</b>"), page));
-    form = new QFormLayout;
-    colonne->addLayout(form);
-    colonne->addStretch(1);
+    QWidget *page = panneauSelection(parent, name, titre, form);
+    page->layout()->setContentsMargins(0, 0, 0, 0);
     return page;
 }
 

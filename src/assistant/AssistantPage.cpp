@@ -8,6 +8,7 @@
 #include "base/Database.h"
 #include "results/ArmorialSelectionPanel.h"
 #include "results/SearchMessagesDialog.h"
+#include "results/ToolActions.h"
 #include "search/Search.h"
 #include "search/WordLookup.h"
 
@@ -69,11 +70,7 @@ AssistantPage::AssistantPage(QWidget *parent)
     setObjectName(QStringLiteral("ot_Assist"));
 
     const auto action = [this](const char *name, int row, const char *icon, auto execute) {
-        auto *a = new QAction(
-            QIcon(QStringLiteral(":/icons/") + QLatin1String(icon) + QStringLiteral(".svg")),
-            QString(), this);
-        a->setObjectName(QLatin1String(name));
-        a->setProperty("tag", row);
+        QAction *a = results::actionEtiquetee(this, QLatin1String(name), row, icon);
         connect(a, &QAction::triggered, this, execute);
         return a;
     };

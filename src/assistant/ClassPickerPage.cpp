@@ -1,6 +1,7 @@
 #include "assistant/ClassPickerPage.h"
 
 #include "assistant/ClassPicker.h"
+#include "results/ToolActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -110,17 +111,10 @@ QToolButton *ClassPickerPage::bouton(const QString &name, const QString &action,
                                      const char *icon, bool legende,
                                      void (ClassPickerPage::*execute)())
 {
-    auto *a = new QAction(
-        QIcon(QStringLiteral(":/icons/") + QLatin1String(icon) + QStringLiteral(".svg")), QString(),
-        this);
-    a->setObjectName(action);
-    a->setProperty("tag", row);
+    QAction *a = results::actionEtiquetee(this, action, row, icon);
     connect(a, &QAction::triggered, this, execute);
-    auto *b = new QToolButton(this);
-    b->setObjectName(name);
-    b->setDefaultAction(a);
-    b->setToolButtonStyle(legende ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
-    return b;
+    return results::boutonAction(this, name, a,
+                                 legende ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
 }
 
 void ClassPickerPage::charger(QStringList &classes, QStringList &sousClasses, results::Textes texte)

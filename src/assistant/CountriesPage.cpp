@@ -1,6 +1,7 @@
 #include "assistant/CountriesPage.h"
 
 #include "base/PaysRegions.h"
+#include "results/ToolActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -80,22 +81,14 @@ QScrollArea *CountriesPage::creerColonne(const QString &name)
 QToolButton *CountriesPage::bouton(const QString &name, const QString &action, int row,
                                    const char *icon, void (base::PaysRegions::*execute)())
 {
-    auto *a = new QAction(
-        QIcon(QStringLiteral(":/icons/") + QLatin1String(icon) + QStringLiteral(".svg")), QString(),
-        this);
-    a->setObjectName(action);
-    a->setProperty("tag", row);
+    QAction *a = results::actionEtiquetee(this, action, row, icon);
     connect(a, &QAction::triggered, this, [this, execute] {
         if (!m_paysRegions)
             return;
         (m_paysRegions->*execute)();
         afficherModes();
     });
-    auto *b = new QToolButton(this);
-    b->setObjectName(name);
-    b->setDefaultAction(a);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return b;
+    return results::boutonAction(this, name, a, Qt::ToolButtonTextBesideIcon);
 }
 
 void CountriesPage::ChargementPR(base::PaysRegions &paysRegions)

@@ -5,6 +5,7 @@
 #include "net/PictureLoader.h"
 #include "net/ServerLayout.h"
 #include "results/EdKP.h"
+#include "results/ToolActions.h"
 #include "search/DrawingSearch.h"
 
 #include <QAction>
@@ -123,12 +124,7 @@ QString DrawingSearchPanel::nom(const char *zon, const char *erd) const
 
 QAction *DrawingSearchPanel::action(const char *zon, const char *erd, int row, const char *icon)
 {
-    auto *a = new QAction(
-        QIcon(QStringLiteral(":/icons/") + QLatin1String(icon) + QStringLiteral(".svg")), QString(),
-        this);
-    a->setObjectName(nom(zon, erd));
-    a->setProperty("tag", row);
-    return a;
+    return results::actionEtiquetee(this, nom(zon, erd), row, icon);
 }
 
 void DrawingSearchPanel::construireZON()

@@ -1,6 +1,7 @@
 #include "results/ArmorialSelectionPanel.h"
 
 #include "results/CountLabel.h"
+#include "results/ToolActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -79,17 +80,9 @@ QToolButton *ArmorialSelectionPanel::bouton(const QString &name, const QString &
                                             const char *icon,
                                             void (ArmorialSelectionPanel::*execute)())
 {
-    auto *a = new QAction(
-        QIcon(QStringLiteral(":/icons/") + QLatin1String(icon) + QStringLiteral(".svg")), QString(),
-        this);
-    a->setObjectName(action);
-    a->setProperty("tag", row);
+    QAction *a = actionEtiquetee(this, action, row, icon);
     connect(a, &QAction::triggered, this, execute);
-    auto *b = new QToolButton(this);
-    b->setObjectName(name);
-    b->setDefaultAction(a);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return b;
+    return boutonAction(this, name, a, Qt::ToolButtonTextBesideIcon);
 }
 
 void ArmorialSelectionPanel::setTextes(Textes texte)

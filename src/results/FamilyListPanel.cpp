@@ -6,6 +6,7 @@
 #include "results/CountLabel.h"
 #include "results/EdKP.h"
 #include "results/ShieldGutterWidget.h"
+#include "results/ToolActions.h"
 #include "search/FamilyInfo.h"
 #include "search/Search.h"
 
@@ -160,12 +161,7 @@ FamilyListPanel::FamilyListPanel(int coter, QWidget *parent)
 
 QAction *FamilyListPanel::action(const QString &name, int row, const char *icon)
 {
-    auto *a = new QAction(
-        QIcon(QStringLiteral(":/icons/") + QLatin1String(icon) + QStringLiteral(".svg")), QString(),
-        this);
-    a->setObjectName(name);
-    a->setProperty("tag", row);
-    return a;
+    return actionEtiquetee(this, name, row, icon);
 }
 
 QToolButton *FamilyListPanel::outil(const QString &name, QAction *action)
