@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QHash>
 
+#include <future>
+#include <utility>
+
 #include <new>
 
 namespace armorist::base {
@@ -75,6 +78,26 @@ void checkParallel(const QString &table, qsizetype lines, const QString &other, 
 
 } // namespace
 
+Database::CountryLines Database::numeroterPays(text::TextTable lines)
+{
+    // Each line's text as a number among the distinct texts (few, and they repeat), and for
+    // each number the first family with that text: the country filter costs two array reads.
+    CountryLines countries;
+    countries.lignes.reserve(std::size_t(lines.size()));
+    QHash<QStringView, int> numeros;
+    for (qsizetype f = 0; f < lines.size(); ++f) {
+        const QStringView pays = lines.at(f);
+        auto numero = numeros.constFind(pays);
+        if (numero == numeros.constEnd()) {
+            numero = numeros.insert(pays, int(countries.familles.size()));
+            countries.familles.push_back(int(f));
+        }
+        countries.lignes.push_back(*numero);
+    }
+    countries.lines = std::move(lines);
+    return countries;
+}
+
 Database::Database(net::Fetcher &fetcher, QString baseServeur)
     : chunks(fetcher, baseServeur, base), m_fetcher(fetcher), m_baseServeur(std::move(baseServeur))
 {
@@ -91,12 +114,49 @@ QByteArray Database::fetchBytes(const QString &path)
     }
 }
 
-text::TextTable Database::fetch(const QString &path)
+template <typename Make>
+auto Database::fetchAsync(const QString &path, Make make)
+    -> Pending<std::invoke_result_t<Make, text::TextTable>>
+{
+    // The transfer and the decoding share the machine's cores instead of taking turns. Where
+    // no thread can be started, the work runs in wait(). The bytes go as soon as they are
+    // decoded: the task itself lives as long as its future.
+    return {path,
+            std::async(std::launch::async | std::launch::deferred,
+                       [bytes = fetchBytes(path), make = std::move(make)]() mutable {
+                           return make(text::TextTable::fromContent(std::exchange(bytes, {})));
+                       })};
+}
+
+Database::PendingTable Database::fetchAsync(const QString &path)
+{
+    return fetchAsync(path, [](text::TextTable lines) { return lines; });
+}
+
+Database::Pending<Database::WordFile> Database::fetchWordFile(int number, bool postings)
+{
+    // The word files keep every line: the trigram indexes point at their rows.
+    const QString table = QStringLiteral("bases/ARX%1").arg(number);
+    return fetchAsync(layout::baseFile(number), [table, postings](text::TextTable lines) {
+        WordFile file;
+        CodeSplit split = splitCode(lines, 3, postings ? ShortRecord::Skip : ShortRecord::Keep,
+                                    postings, table, file.report);
+        lines = {};
+        file.codes = IndexedTable(std::move(split.codes));
+        if (postings)
+            file.postings = std::move(split.rest);
+        else
+            file.words = IndexedTable(std::move(split.rest));
+        return file;
+    });
+}
+
+template <typename T> T Database::wait(Pending<T> &pending)
 {
     try {
-        return text::TextTable::fromContent(fetchBytes(path));
+        return pending.result.get();
     } catch (const std::bad_alloc &) {
-        report.skip(path, QStringLiteral("file too large for memory"), 0);
+        report.skip(pending.path, QStringLiteral("file too large for memory"), 0);
         return {};
     }
 }
@@ -118,7 +178,7 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
             progress(row, true);
     };
     auto fetchBase = [&](int number) {
-        text::TextTable lines = fetch(layout::baseFile(number));
+        PendingTable lines = fetchAsync(layout::baseFile(number));
         advance(rowTables);
         return lines;
     };
@@ -134,34 +194,52 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
         return complete;
     };
 
-    base.tsFamRef = fetchBase(102);
-    base.tsFamNom = fetchBase(103);
-    text::TextTable arx104 = fetchBase(104);
-    base.tsRhPostings = fetchBase(105);
-    text::TextTable arx106 = fetchBase(106);
-    text::TextTable arx107 = fetchBase(107);
-    base.tsFamCimier = fetchBase(108);
-    base.tsFamSupports = fetchBase(109);
-    base.tsFamPays = fetchBase(110);
-    m_arx111 = fetchBase(111);
-    m_arx112 = fetchBase(112);
-    m_arx114 = fetchBase(114);
-    m_arx115 = fetchBase(115);
+    PendingTable arx102 = fetchBase(102);
+    PendingTable arx103 = fetchBase(103);
+    PendingTable arx104Lines = fetchBase(104);
+    PendingTable arx105 = fetchBase(105);
+    PendingTable arx106Lines = fetchBase(106);
+    PendingTable arx107Lines = fetchBase(107);
+    PendingTable arx108 = fetchBase(108);
+    PendingTable arx109 = fetchBase(109);
+    Pending<CountryLines> arx110 = fetchAsync(layout::baseFile(110), numeroterPays);
+    advance(rowTables);
+    auto fetchWords = [&](int number, bool postings) {
+        Pending<WordFile> file = fetchWordFile(number, postings);
+        advance(rowTables);
+        return file;
+    };
+    m_arx111 = fetchWords(111, false);
+    m_arx112 = fetchWords(112, true);
+    m_arx114 = fetchWords(114, false);
+    m_arx115 = fetchWords(115, true);
     base.tsFamDevises = fetchBaseBytes(117);
     base.tsFamNomMots = fetchBaseBytes(118);
     base.tsFamCom = fetchBaseBytes(119);
-    chunks.setChunk(1, fetch(layout::blazonChunk(1)));
+    PendingTable chunk1 = fetchAsync(layout::blazonChunk(1));
     advance(rowTables);
-    {
-        text::TextTable blasons = fetch(layout::drawingFile(QStringLiteral("blasons.txt")));
-        advance(rowBlasons);
-        text::TextTable codesmots = fetch(layout::drawingFile(QStringLiteral("codesmots.txt")));
-        advance(rowBlasons);
-        text::TextTable motslst = fetch(layout::drawingFile(QStringLiteral("motslst.txt")));
-        advance(rowBlasons);
+    PendingTable blasons = fetchAsync(layout::drawingFile(QStringLiteral("blasons.txt")));
+    advance(rowBlasons);
+    PendingTable codesmots = fetchAsync(layout::drawingFile(QStringLiteral("codesmots.txt")));
+    advance(rowBlasons);
+    PendingTable motslst = fetchAsync(layout::drawingFile(QStringLiteral("motslst.txt")));
+    advance(rowBlasons);
 
-        advance(rowTextes);
-        dessins.RepriseBases(blasons, codesmots, std::move(motslst), report);
+    base.tsFamRef = wait(arx102);
+    base.tsFamNom = wait(arx103);
+    text::TextTable arx104 = wait(arx104Lines);
+    base.tsRhPostings = wait(arx105);
+    text::TextTable arx106 = wait(arx106Lines);
+    text::TextTable arx107 = wait(arx107Lines);
+    base.tsFamCimier = wait(arx108);
+    base.tsFamSupports = wait(arx109);
+    CountryLines countries = wait(arx110);
+    chunks.setChunk(1, wait(chunk1));
+    advance(rowTextes);
+    {
+        const text::TextTable blasonsLines = wait(blasons);
+        const text::TextTable codesmotsLines = wait(codesmots);
+        dessins.RepriseBases(blasonsLines, codesmotsLines, wait(motslst), report);
     }
 
     TaggedRecords t104 = splitTagged(arx104, 1, tagsArx104(), arx104Name, report,
@@ -243,7 +321,7 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
     }
 
     base.nbFamilles = int(base.tsFamRef.size());
-    indexerFiltres();
+    indexerFiltres(std::move(countries));
     base.ToRHnc_codes = std::move(arx106);
 
     base.CodesEmaux =
@@ -265,16 +343,13 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
     return finish(true);
 }
 
-void Database::indexerFiltres()
+void Database::indexerFiltres(CountryLines countries)
 {
     const std::size_t n = std::size_t(std::max(0, base.nbFamilles));
     base.rangsArmoriaux.assign(n, -1);
-    base.lignesPays.assign(n, 0);
-    base.famillesPays.clear();
     // Families of one armorial follow each other: look a code up once per run.
     QStringView code;
     int rang = -1;
-    QHash<QStringView, int> numeros;
     for (int f = 0; f < base.nbFamilles; ++f) {
         const QStringView ref = base.tsFamRef.value(f).left(2);
         if (ref != code) {
@@ -282,14 +357,20 @@ void Database::indexerFiltres()
             rang = int(catalogue.rang(ref));
         }
         base.rangsArmoriaux[std::size_t(f)] = rang;
-        const QStringView pays = base.tsFamPays.value(f);
-        auto numero = numeros.constFind(pays);
-        if (numero == numeros.constEnd()) {
-            numero = numeros.insert(pays, int(base.famillesPays.size()));
-            base.famillesPays.push_back(f);
-        }
-        base.lignesPays[std::size_t(f)] = *numero;
     }
+    // Families past the end of a short country file have the empty text.
+    if (countries.lignes.size() < n) {
+        const auto vide = std::find_if(countries.familles.begin(), countries.familles.end(),
+                                       [&](int f) { return countries.lines.at(f).isEmpty(); });
+        const int numero = int(vide - countries.familles.begin());
+        if (vide == countries.familles.end())
+            countries.familles.push_back(int(countries.lignes.size()));
+        countries.lignes.resize(n, numero);
+    }
+    countries.lignes.resize(n);
+    base.tsFamPays = std::move(countries.lines);
+    base.lignesPays = std::move(countries.lignes);
+    base.famillesPays = std::move(countries.familles);
 }
 
 bool Database::prefixerTrigrammes(TaggedRecords &t104)
@@ -337,33 +418,28 @@ void Database::chargerMotsNomsCommentaires(const Progress &progress)
             progress(row, true);
     };
 
-    // The word files keep every line: the trigram indexes point at their rows.
-    CodeSplit noms =
-        splitCode(m_arx111, 3, ShortRecord::Keep, false, QStringLiteral("bases/ARX111"), report);
-    m_arx111 = {};
-    base.tsNomCodes = IndexedTable(std::move(noms.codes));
-    base.tsNomMots = IndexedTable(std::move(noms.rest));
+    WordFile noms = wait(m_arx111);
+    report.merge(noms.report);
+    base.tsNomCodes = std::move(noms.codes);
+    base.tsNomMots = std::move(noms.words);
     advance(rowTables);
 
-    CodeSplit nomPostings =
-        splitCode(m_arx112, 3, ShortRecord::Skip, true, QStringLiteral("bases/ARX112"), report);
-    m_arx112 = {};
-    base.tsNomPostCodes = IndexedTable(std::move(nomPostings.codes));
-    base.tsNomPostings = std::move(nomPostings.rest);
+    WordFile nomPostings = wait(m_arx112);
+    report.merge(nomPostings.report);
+    base.tsNomPostCodes = std::move(nomPostings.codes);
+    base.tsNomPostings = std::move(nomPostings.postings);
 
-    CodeSplit coms =
-        splitCode(m_arx114, 3, ShortRecord::Keep, false, QStringLiteral("bases/ARX114"), report);
-    m_arx114 = {};
-    base.tsComCodes = IndexedTable(std::move(coms.codes));
-    base.tsComMots = IndexedTable(std::move(coms.rest));
+    WordFile coms = wait(m_arx114);
+    report.merge(coms.report);
+    base.tsComCodes = std::move(coms.codes);
+    base.tsComMots = std::move(coms.words);
     base.tsComMotsMaj = majusculesAscii(base.tsComMots.lines());
     advance(rowTables);
 
-    CodeSplit comPostings =
-        splitCode(m_arx115, 3, ShortRecord::Skip, true, QStringLiteral("bases/ARX115"), report);
-    m_arx115 = {};
-    base.tsComPostCodes = IndexedTable(std::move(comPostings.codes));
-    base.tsComPostings = std::move(comPostings.rest);
+    WordFile comPostings = wait(m_arx115);
+    report.merge(comPostings.report);
+    base.tsComPostCodes = std::move(comPostings.codes);
+    base.tsComPostings = std::move(comPostings.postings);
 
     base.nbMotsLs = int(base.tsLsMots.size());
     base.nbMotsCim = int(base.tsCimMots.size());

@@ -15,6 +15,9 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <future>
+#include <type_traits>
+#include <vector>
 
 namespace armorist::net {
 class Fetcher;
@@ -71,22 +74,55 @@ class Database
     LoadReport report;
 
   private:
+    // A fetched file on its way to what the tables need of it, on a worker thread.
+    template <typename T> struct Pending
+    {
+        QString path;
+        std::future<T> result;
+    };
+    using PendingTable = Pending<text::TextTable>;
+    // A name or comment word file split into its codes and the rest of its records.
+    struct WordFile
+    {
+        IndexedTable codes;
+        IndexedTable words;       // the word files
+        text::TextTable postings; // the posting-list files
+        LoadReport report;
+    };
+
+    // The country file with its lines numbered (see Base::lignesPays).
+    struct CountryLines
+    {
+        text::TextTable lines;
+        std::vector<int> lignes;
+        std::vector<int> familles;
+    };
+    static CountryLines numeroterPays(text::TextTable lines);
+
     QByteArray fetchBytes(const QString &path);
-    text::TextTable fetch(const QString &path);
+    // Fetches the file here, then cuts it into lines and hands them to make on a worker
+    // thread, while the caller fetches the next file.
+    template <typename Make>
+    auto fetchAsync(const QString &path, Make make)
+        -> Pending<std::invoke_result_t<Make, text::TextTable>>;
+    PendingTable fetchAsync(const QString &path);
+    Pending<WordFile> fetchWordFile(int number, bool postings);
+    // The result; an empty one, reported, when the file would not fit in memory.
+    template <typename T> T wait(Pending<T> &pending);
     void collectFailures(qsizetype from);
     // Step 20's prefixing of the trigram indexes; false when the family index is short.
     bool prefixerTrigrammes(TaggedRecords &t104);
     // The per-family lookups of the armorial and country filters (base.rangsArmoriaux...).
-    void indexerFiltres();
+    void indexerFiltres(CountryLines countries);
 
     net::Fetcher &m_fetcher;
     QString m_baseServeur;
     bool m_stopped = false;
-    // Fetched with the other files, split after the family lists are shown.
-    text::TextTable m_arx111;
-    text::TextTable m_arx112;
-    text::TextTable m_arx114;
-    text::TextTable m_arx115;
+    // Fetched with the other files and split meanwhile; taken after the family lists are shown.
+    Pending<WordFile> m_arx111;
+    Pending<WordFile> m_arx112;
+    Pending<WordFile> m_arx114;
+    Pending<WordFile> m_arx115;
 };
 
 } // namespace armorist::base

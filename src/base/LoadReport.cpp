@@ -1,5 +1,7 @@
 #include "base/LoadReport.h"
 
+#include <algorithm>
+
 namespace armorist::base {
 
 void LoadReport::skip(const QString &table, const QString &reason, qsizetype line)
@@ -22,6 +24,22 @@ void LoadReport::note(const QString &table, const QString &reason, qsizetype lin
         }
     }
     m_issues.append(LoadIssue{table, reason, 1, line, skipped});
+}
+
+void LoadReport::merge(const LoadReport &other)
+{
+    for (const LoadIssue &theirs : other.m_issues) {
+        const auto same =
+            std::find_if(m_issues.begin(), m_issues.end(), [&](const LoadIssue &mine) {
+                return mine.skipped == theirs.skipped && mine.table == theirs.table &&
+                       mine.reason == theirs.reason;
+            });
+        if (same != m_issues.end())
+            same->count += theirs.count;
+        else
+            m_issues.append(theirs);
+    }
+    fetchFailures += other.fetchFailures;
 }
 
 qsizetype LoadReport::skippedLines() const

@@ -35,6 +35,9 @@ class LoadReport
     // would shift the line numbers that other tables refer to.
     void flag(const QString &table, const QString &reason, qsizetype line);
 
+    // Adds what another report met, as if it had been noted here after what is already here.
+    void merge(const LoadReport &other);
+
     const QList<LoadIssue> &issues() const { return m_issues; }
     qsizetype skippedLines() const;
     qsizetype flaggedLines() const;

@@ -273,6 +273,24 @@ TEST(Loading, DamagedFilesAreReportedNotFatal)
              EXPECT_TRUE(db.dessins.tsDsM.isEmpty());
              EXPECT_EQ(db.dessins.tsDsNom.size(), 2);
          }},
+        {"country file two lines short", basePath(110),
+         [](MiniContent &c, const QString &path) {
+             c.setLines(path, {u"FRBR"_qs, u"FR"_qs, u"FRBR"_qs});
+         },
+         [](const Database &db) {
+             // The last two families have the empty text: one number, found at the first.
+             EXPECT_EQ(db.base.lignesPays, (std::vector<int>{0, 1, 0, 2, 2}));
+             EXPECT_EQ(db.base.famillesPays, (std::vector<int>{0, 1, 3}));
+             EXPECT_NE(issue(db.report, u"bases/ARX110"_qs), nullptr);
+         }},
+        {"country file with an empty line and a line too many", basePath(110),
+         [](MiniContent &c, const QString &path) {
+             c.setLines(path, {u"FR"_qs, QString(), u"FR"_qs, u"IT"_qs, QString(), u"ES"_qs});
+         },
+         [](const Database &db) {
+             EXPECT_EQ(db.base.lignesPays, (std::vector<int>{0, 1, 0, 2, 1}));
+             EXPECT_EQ(db.base.famillesPays, (std::vector<int>{0, 1, 3, 5}));
+         }},
         {"lower-case tags only", basePath(107),
          [](MiniContent &c, const QString &path) {
              QStringList lines = c.lines(path);
