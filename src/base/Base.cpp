@@ -81,11 +81,12 @@ qsizetype Base::memoryUsage() const
 {
     qsizetype bytes = 0;
     for (const text::TextTable *t :
-         {&tsFamRef,      &tsFamNom,     &ToRHnc_codes,  &tsFamCimier,   &tsFamSupports,
-          &tsFamPays,     &tsQQ,         &tsRhListe,     &tsRhPostings,  &tsPxListe,
-          &tsPxPostings,  &majRS,        &tsCimListe,    &majCM,         &tsSupListe,
-          &majSM,         &majDV,        &tsDevPostings, &tsCimPostings, &tsSupPostings,
-          &tsNomPostings, &tsComMotsMaj, &tsComPostings})
+         {&tsFamRef, &tsFamNom, &ToRHnc_codes, &tsFamCimier, &tsFamSupports, &tsFamPays, &tsQQ,
+          &tsRhListe, &tsPxListe, &majRS, &tsCimListe, &majCM, &tsSupListe, &majSM, &majDV,
+          &tsComMotsMaj})
+        bytes += t->memoryUsage();
+    for (const text::ByteTable *t : {&tsRhPostings, &tsPxPostings, &tsDevPostings, &tsCimPostings,
+                                     &tsSupPostings, &tsNomPostings, &tsComPostings})
         bytes += t->memoryUsage();
     for (const QByteArray *raw : {&tsFamDevises, &tsFamNomMots, &tsFamCom})
         bytes += raw->capacity();

@@ -19,8 +19,8 @@ namespace armorist::base {
 // The tables of the armorial database, built once at start-up and read-only afterwards.
 // A family is its 0-based line in the per-family tables. Code and word lists are parallel
 // line for line within their group and keep file order; their IndexOf finds the first line
-// equal to a text, letter case ignored. Posting lists stay in their compact text form, three
-// characters per family (text::decodePostings reads them).
+// equal to a text, letter case ignored. Posting lists stay in their compact form, three
+// Windows-1252 bytes per family (text::decodePostings reads them).
 struct Base
 {
     // One line per family.
@@ -59,10 +59,10 @@ struct Base
     // Blazon words: RH and PX codes with their counts and posting lists (same rank).
     IndexedTable tsRhCodes;
     text::TextTable tsRhListe;    // the count after the first "$"
-    text::TextTable tsRhPostings; // ARX105
+    text::ByteTable tsRhPostings; // ARX105
     IndexedTable tsPxCodes;
     text::TextTable tsPxListe;
-    text::TextTable tsPxPostings; // PA
+    text::ByteTable tsPxPostings; // PA
     IndexedTable tsTmCodes;       // term dictionary
     IndexedTable tsTmMots;
     IndexedTable tsPmCodes; // main-word dictionary
@@ -84,22 +84,22 @@ struct Base
     IndexedTable tsDevMots;
     text::TextTable majDV;
     IndexedTable tsDevPostCodes;
-    text::TextTable tsDevPostings;
+    text::ByteTable tsDevPostings;
     IndexedTable tsCimPostCodes;
-    text::TextTable tsCimPostings;
+    text::ByteTable tsCimPostings;
     IndexedTable tsSupPostCodes;
-    text::TextTable tsSupPostings;
+    text::ByteTable tsSupPostings;
 
     // Name and comment words (three-character codes).
     IndexedTable tsNomCodes;
     IndexedTable tsNomMots;
     IndexedTable tsNomPostCodes;
-    text::TextTable tsNomPostings;
+    text::ByteTable tsNomPostings;
     IndexedTable tsComCodes;
     IndexedTable tsComMots;
     text::TextTable tsComMotsMaj; // tsComMots with a-z upper-cased, nothing else
     IndexedTable tsComPostCodes;
-    text::TextTable tsComPostings;
+    text::ByteTable tsComPostings;
 
     // Codes of the 15 tinctures of Emaux in the term dictionary, then of "au naturel" in the
     // main-word dictionary; a word missing from its dictionary leaves its slot empty.

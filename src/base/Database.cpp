@@ -28,7 +28,7 @@ constexpr int rowBlasons = 263;    // a drawing-example file fetched
 const QString arx104Name = QStringLiteral("bases/ARX104");
 const QString arx107Name = QStringLiteral("bases/ARX107");
 
-void checkPostings(const text::TextTable &postings, const QString &table, LoadReport &report)
+void checkPostings(const text::ByteTable &postings, const QString &table, LoadReport &report)
 {
     for (qsizetype i = 0; i < postings.size(); ++i) {
         if (!isPostingList(postings.at(i)))
@@ -47,11 +47,11 @@ void splitCodeWords(TaggedRecords &records, const QString &tag, IndexedTable &co
 
 // A tagged "code (1-2), posting list" table: its codes indexed, its posting lists by rank.
 void splitCodePostings(TaggedRecords &records, const QString &tag, IndexedTable &codes,
-                       text::TextTable &postings, LoadReport &report)
+                       text::ByteTable &postings, LoadReport &report)
 {
-    CodeSplit split = splitCode(records.take(tag), 2, ShortRecord::Skip, true, tag, report);
+    PostingSplit split = splitPostings(records.take(tag), 2, tag, report);
     codes = IndexedTable(std::move(split.codes));
-    postings = std::move(split.rest);
+    postings = std::move(split.postings);
 }
 
 // A tagged "code, text$count" table; words is null where the text is not kept (RH, PX).
@@ -116,37 +116,45 @@ QByteArray Database::fetchBytes(const QString &path)
 
 template <typename Make>
 auto Database::fetchAsync(const QString &path, Make make)
-    -> Pending<std::invoke_result_t<Make, text::TextTable>>
+    -> Pending<std::invoke_result_t<Make, QByteArray>>
 {
     // The transfer and the decoding share the machine's cores instead of taking turns. Where
     // no thread can be started, the work runs in wait(). The bytes go as soon as they are
     // decoded: the task itself lives as long as its future.
-    return {path,
-            std::async(std::launch::async | std::launch::deferred,
-                       [bytes = fetchBytes(path), make = std::move(make)]() mutable {
-                           return make(text::TextTable::fromContent(std::exchange(bytes, {})));
-                       })};
+    return {path, std::async(std::launch::async | std::launch::deferred,
+                             [bytes = fetchBytes(path), make = std::move(make)]() mutable {
+                                 return make(std::exchange(bytes, {}));
+                             })};
 }
 
 Database::PendingTable Database::fetchAsync(const QString &path)
 {
-    return fetchAsync(path, [](text::TextTable lines) { return lines; });
+    return fetchAsync(path,
+                      [](const QByteArray &bytes) { return text::TextTable::fromContent(bytes); });
 }
 
-Database::Pending<Database::WordFile> Database::fetchWordFile(int number, bool postings)
+Database::Pending<Database::WordFile> Database::fetchWordFile(int number)
 {
     // The word files keep every line: the trigram indexes point at their rows.
     const QString table = QStringLiteral("bases/ARX%1").arg(number);
-    return fetchAsync(layout::baseFile(number), [table, postings](text::TextTable lines) {
+    return fetchAsync(layout::baseFile(number), [table](const QByteArray &bytes) {
         WordFile file;
-        CodeSplit split = splitCode(lines, 3, postings ? ShortRecord::Skip : ShortRecord::Keep,
-                                    postings, table, file.report);
-        lines = {};
+        CodeSplit split = splitCode(text::TextTable::fromContent(bytes), 3, ShortRecord::Keep,
+                                    false, table, file.report);
         file.codes = IndexedTable(std::move(split.codes));
-        if (postings)
-            file.postings = std::move(split.rest);
-        else
-            file.words = IndexedTable(std::move(split.rest));
+        file.words = IndexedTable(std::move(split.rest));
+        return file;
+    });
+}
+
+Database::Pending<Database::PostingFile> Database::fetchPostingFile(int number)
+{
+    const QString table = QStringLiteral("bases/ARX%1").arg(number);
+    return fetchAsync(layout::baseFile(number), [table](QByteArray bytes) {
+        PostingFile file;
+        PostingSplit split = splitPostings(std::move(bytes), 3, table, file.report);
+        file.codes = IndexedTable(std::move(split.codes));
+        file.postings = std::move(split.postings);
         return file;
     });
 }
@@ -197,22 +205,25 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
     PendingTable arx102 = fetchBase(102);
     PendingTable arx103 = fetchBase(103);
     PendingTable arx104Lines = fetchBase(104);
-    PendingTable arx105 = fetchBase(105);
+    Pending<text::ByteTable> arx105 =
+        fetchAsync(layout::baseFile(105), text::ByteTable::fromContent);
+    advance(rowTables);
     PendingTable arx106Lines = fetchBase(106);
     PendingTable arx107Lines = fetchBase(107);
     PendingTable arx108 = fetchBase(108);
     PendingTable arx109 = fetchBase(109);
-    Pending<CountryLines> arx110 = fetchAsync(layout::baseFile(110), numeroterPays);
+    Pending<CountryLines> arx110 = fetchAsync(layout::baseFile(110), [](const QByteArray &bytes) {
+        return numeroterPays(text::TextTable::fromContent(bytes));
+    });
     advance(rowTables);
-    auto fetchWords = [&](int number, bool postings) {
-        Pending<WordFile> file = fetchWordFile(number, postings);
-        advance(rowTables);
-        return file;
-    };
-    m_arx111 = fetchWords(111, false);
-    m_arx112 = fetchWords(112, true);
-    m_arx114 = fetchWords(114, false);
-    m_arx115 = fetchWords(115, true);
+    m_arx111 = fetchWordFile(111);
+    advance(rowTables);
+    m_arx112 = fetchPostingFile(112);
+    advance(rowTables);
+    m_arx114 = fetchWordFile(114);
+    advance(rowTables);
+    m_arx115 = fetchPostingFile(115);
+    advance(rowTables);
     base.tsFamDevises = fetchBaseBytes(117);
     base.tsFamNomMots = fetchBaseBytes(118);
     base.tsFamCom = fetchBaseBytes(119);
@@ -279,7 +290,7 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
         splitCodeWords(t104, QStringLiteral("TM"), base.tsTmCodes, base.tsTmMots, report);
         advance(rowTables);
 
-        base.tsPxPostings = t104.take(QStringLiteral("PA"));
+        base.tsPxPostings = text::ByteTable::fromLines(t104.take(QStringLiteral("PA")));
         checkPostings(base.tsPxPostings, QStringLiteral("PA"), report);
         advance(rowTables);
 
@@ -424,7 +435,7 @@ void Database::chargerMotsNomsCommentaires(const Progress &progress)
     base.tsNomMots = std::move(noms.words);
     advance(rowTables);
 
-    WordFile nomPostings = wait(m_arx112);
+    PostingFile nomPostings = wait(m_arx112);
     report.merge(nomPostings.report);
     base.tsNomPostCodes = std::move(nomPostings.codes);
     base.tsNomPostings = std::move(nomPostings.postings);
@@ -436,7 +447,7 @@ void Database::chargerMotsNomsCommentaires(const Progress &progress)
     base.tsComMotsMaj = majusculesAscii(base.tsComMots.lines());
     advance(rowTables);
 
-    WordFile comPostings = wait(m_arx115);
+    PostingFile comPostings = wait(m_arx115);
     report.merge(comPostings.report);
     base.tsComPostCodes = std::move(comPostings.codes);
     base.tsComPostings = std::move(comPostings.postings);

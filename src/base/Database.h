@@ -81,12 +81,18 @@ class Database
         std::future<T> result;
     };
     using PendingTable = Pending<text::TextTable>;
-    // A name or comment word file split into its codes and the rest of its records.
+    // A name or comment word file split into its codes and words, and a posting file into its
+    // codes and posting lists, each with what its reading met.
     struct WordFile
     {
         IndexedTable codes;
-        IndexedTable words;       // the word files
-        text::TextTable postings; // the posting-list files
+        IndexedTable words;
+        LoadReport report;
+    };
+    struct PostingFile
+    {
+        IndexedTable codes;
+        text::ByteTable postings;
         LoadReport report;
     };
 
@@ -100,13 +106,15 @@ class Database
     static CountryLines numeroterPays(text::TextTable lines);
 
     QByteArray fetchBytes(const QString &path);
-    // Fetches the file here, then cuts it into lines and hands them to make on a worker
-    // thread, while the caller fetches the next file.
+    // Fetches the file here, then hands its bytes to make on a worker thread, while the caller
+    // fetches the next file.
     template <typename Make>
     auto fetchAsync(const QString &path, Make make)
-        -> Pending<std::invoke_result_t<Make, text::TextTable>>;
+        -> Pending<std::invoke_result_t<Make, QByteArray>>;
+    // The file cut into lines.
     PendingTable fetchAsync(const QString &path);
-    Pending<WordFile> fetchWordFile(int number, bool postings);
+    Pending<WordFile> fetchWordFile(int number);
+    Pending<PostingFile> fetchPostingFile(int number);
     // The result; an empty one, reported, when the file would not fit in memory.
     template <typename T> T wait(Pending<T> &pending);
     void collectFailures(qsizetype from);
@@ -120,9 +128,9 @@ class Database
     bool m_stopped = false;
     // Fetched with the other files and split meanwhile; taken after the family lists are shown.
     Pending<WordFile> m_arx111;
-    Pending<WordFile> m_arx112;
+    Pending<PostingFile> m_arx112;
     Pending<WordFile> m_arx114;
-    Pending<WordFile> m_arx115;
+    Pending<PostingFile> m_arx115;
 };
 
 } // namespace armorist::base

@@ -1,6 +1,7 @@
 #include "base/Records.h"
 
 #include "base/LoadReport.h"
+#include "text/Encoding.h"
 
 namespace armorist::base {
 
@@ -8,6 +9,7 @@ namespace {
 
 const QString notANumber = QStringLiteral("count is not a number");
 const QString badPostings = QStringLiteral("posting list length is not a multiple of 3");
+const QString shorterThanCode = QStringLiteral("record shorter than its code");
 
 } // namespace
 
@@ -112,10 +114,10 @@ CodeSplit splitCode(const text::TextTable &records, int width, ShortRecord short
         const QStringView record = records.at(i);
         if (record.size() < width) {
             if (shortRecord == ShortRecord::Skip) {
-                report.skip(table, QStringLiteral("record shorter than its code"), i);
+                report.skip(table, shorterThanCode, i);
                 continue;
             }
-            report.flag(table, QStringLiteral("record shorter than its code"), i);
+            report.flag(table, shorterThanCode, i);
         }
         const QStringView rest = record.mid(qMin<qsizetype>(width, record.size()));
         if (postings && !isPostingList(rest))
@@ -124,6 +126,35 @@ CodeSplit splitCode(const text::TextTable &records, int width, ShortRecord short
         split.rest.append(rest);
     }
     return split;
+}
+
+PostingSplit splitPostings(QByteArray content, int width, const QString &table, LoadReport &report)
+{
+    // Codes in other scripts need the text form (a byte-order mark says they may be there).
+    if (!text::isWindows1252(content))
+        return splitPostings(text::TextTable::fromContent(content), width, table, report);
+    PostingSplit split;
+    text::ByteTable records = text::ByteTable::fromContent(std::move(content));
+    split.codes.reserve(records.size(), records.size() * width);
+    records.trimLines([&](qsizetype i, QByteArrayView record) -> qsizetype {
+        if (record.size() < width) {
+            report.skip(table, shorterThanCode, i);
+            return -1;
+        }
+        if (!isPostingList(record.sliced(width)))
+            report.flag(table, badPostings, i);
+        split.codes.append(text::fromWindows1252(record.first(width)));
+        return width;
+    });
+    split.postings = std::move(records);
+    return split;
+}
+
+PostingSplit splitPostings(const text::TextTable &records, int width, const QString &table,
+                           LoadReport &report)
+{
+    CodeSplit split = splitCode(records, width, ShortRecord::Skip, true, table, report);
+    return {std::move(split.codes), text::ByteTable::fromLines(split.rest)};
 }
 
 CountSplit splitCount(const text::TextTable &records, bool withWords, const QString &table,
@@ -181,6 +212,11 @@ bool isNumber(QStringView text)
 }
 
 bool isPostingList(QStringView postings)
+{
+    return postings.size() % 3 == 0;
+}
+
+bool isPostingList(QByteArrayView postings)
 {
     return postings.size() % 3 == 0;
 }

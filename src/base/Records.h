@@ -81,6 +81,19 @@ struct CodeSplit
 CodeSplit splitCode(const text::TextTable &records, int width, ShortRecord shortRecord,
                     bool postings, const QString &table, LoadReport &report);
 
+struct PostingSplit
+{
+    text::TextTable codes;
+    text::ByteTable postings;
+};
+
+// The split of a posting file (ShortRecord::Skip): the codes as text, the posting lists as
+// bytes. A Windows-1252 file is split in the buffer it came in.
+PostingSplit splitPostings(QByteArray content, int width, const QString &table, LoadReport &report);
+// The same for the records of a tagged posting table.
+PostingSplit splitPostings(const text::TextTable &records, int width, const QString &table,
+                           LoadReport &report);
+
 struct CountSplit
 {
     text::TextTable codes;
@@ -101,6 +114,7 @@ CountSplit splitCount(const text::TextTable &records, bool withWords, const QStr
 QList<QStringView> splitFields(QStringView line, int count);
 
 bool isPostingList(QStringView postings);
+bool isPostingList(QByteArrayView postings);
 // Whether the text reads as a decimal integer.
 bool isNumber(QStringView text);
 

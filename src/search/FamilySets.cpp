@@ -61,7 +61,7 @@ FamilySet FusionNumeros(const FamilySet &a, const FamilySet &b, ModeFusion mode)
     return result;
 }
 
-FamilySet familiesOfPostings(QStringView postings)
+FamilySet familiesOfPostings(QByteArrayView postings)
 {
     FamilySet families = text::decodePostings(postings);
     if (!std::is_sorted(families.begin(), families.end()))

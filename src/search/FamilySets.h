@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QByteArrayView>
 #include <QStringView>
 
 #include <vector>
@@ -34,7 +35,7 @@ FamilySet FusionNumeros(const FamilySet &a, const FamilySet &b, ModeFusion mode)
 
 // The families of a compact posting list as a family set. Posting lists are written in
 // ascending order; one that is not is sorted, and duplicates are dropped.
-FamilySet familiesOfPostings(QStringView postings);
+FamilySet familiesOfPostings(QByteArrayView postings);
 
 // The members of a that are not in b.
 FamilySet differenceListes(const FamilySet &a, const FamilySet &b);

@@ -41,11 +41,11 @@ std::optional<int> compte(const base::IndexedTable &codes, const text::TextTable
     return i < 0 ? std::nullopt : lireCompte(comptes.value(i));
 }
 
-std::optional<QStringView> postingsDe(const base::IndexedTable &codes,
-                                      const text::TextTable &postings, QStringView code)
+std::optional<QByteArrayView> postingsDe(const base::IndexedTable &codes,
+                                      const text::ByteTable &postings, QStringView code)
 {
     const qsizetype i = codes.IndexOf(code);
-    return i < 0 ? std::nullopt : std::optional<QStringView>(postings.value(i));
+    return i < 0 ? std::nullopt : std::optional<QByteArrayView>(postings.value(i));
 }
 
 // Union of many sets at once: concatenated, sorted, deduplicated.
@@ -58,11 +58,11 @@ FamilySet reunion(std::vector<int> &&familles)
 
 // Families of any word of an OR group, looked up in one word index.
 FamilySet familiesOfGroup(const GroupeOU &groupe, const base::IndexedTable &postCodes,
-                          const text::TextTable &postings)
+                          const text::ByteTable &postings)
 {
     std::vector<int> familles;
     for (const MotGroupe &mot : groupe) {
-        if (const std::optional<QStringView> liste = postingsDe(postCodes, postings, mot.code)) {
+        if (const std::optional<QByteArrayView> liste = postingsDe(postCodes, postings, mot.code)) {
             const FamilySet f = familiesOfPostings(*liste);
             familles.insert(familles.end(), f.begin(), f.end());
         }
@@ -259,7 +259,7 @@ std::optional<int> Search::compteBlason(QStringView code) const
     return compte(m_base.tsRhCodes, m_base.tsRhListe, code);
 }
 
-std::optional<QStringView> Search::postingsBlason(QStringView code) const
+std::optional<QByteArrayView> Search::postingsBlason(QStringView code) const
 {
     if (const auto px = postingsDe(m_base.tsPxCodes, m_base.tsPxPostings, code))
         return px;
@@ -331,7 +331,7 @@ FamilySet Search::motsBlason(const ProgressCallback &progress)
 FamilySet Search::ChercherParMotRare(QStringView motRare, TestsCodes &tests) const
 {
     FamilySet R;
-    const std::optional<QStringView> postings = postingsBlason(motRare);
+    const std::optional<QByteArrayView> postings = postingsBlason(motRare);
     if (!postings)
         return R;
     for (int f : familiesOfPostings(*postings)) {
@@ -413,7 +413,7 @@ FamilySet Search::FamillesDuGroupe(const GroupeOU &groupe) const
 {
     std::vector<int> familles;
     for (const MotGroupe &mot : groupe) {
-        if (const std::optional<QStringView> postings = postingsBlason(mot.code)) {
+        if (const std::optional<QByteArrayView> postings = postingsBlason(mot.code)) {
             const FamilySet f = familiesOfPostings(*postings);
             familles.insert(familles.end(), f.begin(), f.end());
         }
@@ -477,7 +477,7 @@ FamilySet Search::FamillesDeClasse(const QString &numero, const QStringList &sou
         if (ligne.size() < 8 || QStringView(ligne).left(2) != numero || ligne[7] != u'1')
             continue;
         // A ticked word that no blazon uses adds no family.
-        if (const std::optional<QStringView> postings =
+        if (const std::optional<QByteArrayView> postings =
                 postingsBlason(QStringView(ligne).mid(5, 2))) {
             const FamilySet f = familiesOfPostings(*postings);
             familles.insert(familles.end(), f.begin(), f.end());
@@ -545,7 +545,7 @@ FamilySet Search::cimierOuSupports(Critere critere)
 
 FamilySet Search::ChercherCimSup(const Tanaly &analyse, std::optional<QString> motRare,
                                  const base::IndexedTable &postCodes,
-                                 const text::TextTable &postings,
+                                 const text::ByteTable &postings,
                                  const text::TextTable &textesCodes) const
 {
     TestsCodes::Parametres p;
@@ -556,7 +556,7 @@ FamilySet Search::ChercherCimSup(const Tanaly &analyse, std::optional<QString> m
     const bool amorce = motRare.has_value();
     if (amorce) {
         // The rarest word is required: with no family of its own, nothing is found.
-        const std::optional<QStringView> liste = postingsDe(postCodes, postings, *motRare);
+        const std::optional<QByteArrayView> liste = postingsDe(postCodes, postings, *motRare);
         if (!liste)
             return {};
         const FamilySet familles = familiesOfPostings(*liste);
@@ -593,7 +593,7 @@ FamilySet Search::indexMots(Critere critere, const ProgressCallback &progress)
         const base::IndexedTable &mots;
         const base::IndexedTable &codes;
         const base::IndexedTable &postCodes;
-        const text::TextTable &postings;
+        const text::ByteTable &postings;
     };
     const base::Base &b = m_base;
     // Comments are searched in capitals; the lookup ignores letter case, so the word list
@@ -615,12 +615,12 @@ FamilySet Search::indexMots(Critere critere, const ProgressCallback &progress)
 }
 
 FamilySet Search::ChercherParIndex(const AnalyseIndex &analyse, const base::IndexedTable &postCodes,
-                                   const text::TextTable &postings)
+                                   const text::ByteTable &postings)
 {
     FamilySet courant;
     bool trouve = false;
     for (qsizetype i = 0; i < analyse.codesMots.size(); ++i) {
-        const std::optional<QStringView> liste =
+        const std::optional<QByteArrayView> liste =
             postingsDe(postCodes, postings, analyse.codesMots[i]);
         if (!liste)
             continue;

@@ -25,6 +25,7 @@ class PaysRegions;
 } // namespace armorist::base
 
 namespace armorist::text {
+class ByteTable;
 class TextTable;
 }
 
@@ -109,9 +110,9 @@ class Search
     FamilySet FamillesDuGroupe(const GroupeOU &groupe) const;
     FamilySet FamillesParBalayage(const GroupeOU &groupe, const ProgressCallback &progress);
     FamilySet ChercherParIndex(const AnalyseIndex &analyse, const base::IndexedTable &postCodes,
-                               const text::TextTable &postings);
+                               const text::ByteTable &postings);
     FamilySet ChercherCimSup(const Tanaly &analyse, std::optional<QString> motRare,
-                             const base::IndexedTable &postCodes, const text::TextTable &postings,
+                             const base::IndexedTable &postCodes, const text::ByteTable &postings,
                              const text::TextTable &textesCodes) const;
     void AppliquerExclusions(const Tanaly &exclus, const ProgressCallback &progress);
     FamilySet FamillesDeClasse(const QString &numero, const QStringList &sousClasses) const;
@@ -126,7 +127,7 @@ class Search
     // The count of a blazon word's families (PX, then RH); nullopt when neither list has it.
     std::optional<int> compteBlason(QStringView code) const;
     // Its posting list; nullopt when neither list has it.
-    std::optional<QStringView> postingsBlason(QStringView code) const;
+    std::optional<QByteArrayView> postingsBlason(QStringView code) const;
     // The bitmaps of these code patterns in the coded blazons, built when first needed (the
     // first time with those of every frequent word).
     const CodeBitmaps &bitmapsBlason(std::vector<std::uint32_t> motifs);

@@ -14,7 +14,7 @@ constexpr std::array<char16_t, 32> cp1252High{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char unicodeToWindows1252(char16_t c)
+char unicodeToWindows1252(char16_t c, char replacement)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
@@ -22,7 +22,7 @@ char unicodeToWindows1252(char16_t c)
         if (cp1252High[i] == c)
             return char(0x80 + i);
     }
-    return '?';
+    return replacement;
 }
 
 constexpr std::array<char16_t, 256> buildWindows1252Chars()
@@ -46,12 +46,12 @@ QString fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
-QByteArray toWindows1252(QStringView text)
+QByteArray toWindows1252(QStringView text, char replacement)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
     for (QChar c : text)
-        *out++ = unicodeToWindows1252(c.unicode());
+        *out++ = unicodeToWindows1252(c.unicode(), replacement);
     return bytes;
 }
 

@@ -20,7 +20,7 @@ QString fromWindows1252(QByteArrayView bytes);
 // The character of each Windows-1252 byte, for loops that decode as they go.
 extern const std::array<char16_t, 256> windows1252Chars;
 
-// Characters that Windows-1252 cannot hold become '?'.
-QByteArray toWindows1252(QStringView text);
+// Characters that Windows-1252 cannot hold become the replacement.
+QByteArray toWindows1252(QStringView text, char replacement = '?');
 
 } // namespace armorist::text

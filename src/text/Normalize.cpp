@@ -1,7 +1,9 @@
 #include "text/Normalize.h"
 
 #include "text/CharTables.h"
+#include "text/Encoding.h"
 
+#include <algorithm>
 #include <array>
 
 namespace armorist::text {
@@ -34,6 +36,18 @@ struct DigitValues
 const DigitValues &digitValues()
 {
     static const DigitValues values;
+    return values;
+}
+
+// Value of every Windows-1252 byte as a digit, -1 for the others.
+const std::array<int, 256> &byteDigitValues()
+{
+    static const std::array<int, 256> values = [] {
+        std::array<int, 256> byDigit{};
+        for (std::size_t byte = 0; byte < byDigit.size(); ++byte)
+            byDigit[byte] = digitValues()(QChar(windows1252Chars[byte]));
+        return byDigit;
+    }();
     return values;
 }
 
@@ -94,6 +108,21 @@ std::vector<int> decodePostings(QStringView postings)
     families.reserve(std::size_t(postings.size() / 3));
     for (qsizetype i = 0; i + 3 <= postings.size(); i += 3)
         families.push_back(DecodeNumFam(postings.mid(i, 3)));
+    return families;
+}
+
+std::vector<int> decodePostings(QByteArrayView postings)
+{
+    const std::array<int, 256> &values = byteDigitValues();
+    std::vector<int> families;
+    families.reserve(std::size_t(postings.size() / 3));
+    const auto *p = reinterpret_cast<const unsigned char *>(postings.data());
+    for (qsizetype i = 0; i + 3 <= postings.size(); i += 3) {
+        int number = 0;
+        for (qsizetype k = i; k < i + 3; ++k)
+            number = number * base + std::max(values[p[k]], 0);
+        families.push_back(number);
+    }
     return families;
 }
 

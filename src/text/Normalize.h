@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -18,6 +19,8 @@ int DecodeNumFam(QStringView text);
 QString CodeNumFam(int family);
 // Decodes a posting list, three characters per family; a trailing partial group is ignored.
 std::vector<int> decodePostings(QStringView postings);
+// The same, from its Windows-1252 bytes.
+std::vector<int> decodePostings(QByteArrayView postings);
 // Encodes ascending family numbers as a posting list.
 QString encodePostings(const std::vector<int> &families);
 

@@ -219,22 +219,34 @@ QStringList snapshot(const base::Database &db)
              {"tsFamPays", &b.tsFamPays},
              {"tsQQ", &b.tsQQ},
              {"tsRhListe", &b.tsRhListe},
-             {"tsRhPostings", &b.tsRhPostings},
              {"tsPxListe", &b.tsPxListe},
-             {"tsPxPostings", &b.tsPxPostings},
              {"majRS", &b.majRS},
              {"tsCimListe", &b.tsCimListe},
              {"majCM", &b.majCM},
              {"tsSupListe", &b.tsSupListe},
              {"majSM", &b.majSM},
              {"majDV", &b.majDV},
+             {"tsComMotsMaj", &b.tsComMotsMaj}})
+        add(out, QString::fromLatin1(name), *t);
+    // Posting lists: compared as the families they list.
+    for (const auto &[name, t] :
+         std::initializer_list<std::pair<const char *, const text::ByteTable *>>{
+             {"tsRhPostings", &b.tsRhPostings},
+             {"tsPxPostings", &b.tsPxPostings},
              {"tsDevPostings", &b.tsDevPostings},
              {"tsCimPostings", &b.tsCimPostings},
              {"tsSupPostings", &b.tsSupPostings},
              {"tsNomPostings", &b.tsNomPostings},
-             {"tsComMotsMaj", &b.tsComMotsMaj},
-             {"tsComPostings", &b.tsComPostings}})
-        add(out, QString::fromLatin1(name), *t);
+             {"tsComPostings", &b.tsComPostings}}) {
+        text::TextTable lines;
+        for (qsizetype i = 0; i < t->size(); ++i) {
+            QStringList families;
+            for (int f : text::decodePostings(t->at(i)))
+                families << QString::number(f);
+            lines.append(families.join(u' '));
+        }
+        add(out, QString::fromLatin1(name), lines);
+    }
     // Kept as fetched: compared as the lines they decode to.
     for (const auto &[name, raw] :
          std::initializer_list<std::pair<const char *, const QByteArray *>>{

@@ -1,5 +1,6 @@
 #include "search/FamilySets.h"
 
+#include "text/Encoding.h"
 #include "text/Normalize.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,9 @@ TEST(FusionNumeros, UnionHoldsSharedFamiliesOnceAndIntersectionKeepsCommonOnes)
 TEST(FamiliesOfPostings, DecodesSortsAndDropsDuplicates)
 {
     using armorist::text::CodeNumFam;
-    EXPECT_EQ(familiesOfPostings(QString(CodeNumFam(16641) + CodeNumFam(3) + CodeNumFam(3))),
+    using armorist::text::toWindows1252;
+    EXPECT_EQ(familiesOfPostings(
+                  toWindows1252(QString(CodeNumFam(16641) + CodeNumFam(3) + CodeNumFam(3)))),
               (FamilySet{3, 16641}));
-    EXPECT_TRUE(familiesOfPostings(u"").empty());
+    EXPECT_TRUE(familiesOfPostings("").empty());
 }

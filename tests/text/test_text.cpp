@@ -38,6 +38,14 @@ QStringList lines(const TextTable &table)
     return out;
 }
 
+QStringList lines(const ByteTable &table)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < table.size(); ++i)
+        out << fromWindows1252(table.at(i));
+    return out;
+}
+
 } // namespace
 
 TEST(Separators, BlazonAndNameWordsAreCutDifferently)
@@ -171,8 +179,11 @@ TEST(TextTable, LinesEndAtCrLfLfOrCr)
         // A byte-order mark takes the other path, which must cut alike.
         {"\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\r\nb\rc\n", {u"été"_qs, "b", "c"}},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(lines(TextTable::fromContent(c.bytes)), c.expected) << c.bytes.toStdString();
+        // The byte form cuts alike and holds the same text in Windows-1252.
+        EXPECT_EQ(lines(ByteTable::fromContent(c.bytes)), c.expected) << c.bytes.toStdString();
+    }
 
     TextTable table;
     table.append(u"un");
@@ -181,4 +192,38 @@ TEST(TextTable, LinesEndAtCrLfLfOrCr)
     EXPECT_EQ(lines(table), (QStringList{"un", "", "trois"}));
     EXPECT_TRUE(table.value(3).isEmpty());
     EXPECT_TRUE(table.value(-1).isEmpty());
+}
+
+TEST(ByteTable, LinesTrimmedInPlace)
+{
+    ByteTable table = ByteTable::fromContent("K00abc\r\nK\nK01\nK02xyzuvw");
+    QList<qsizetype> seen;
+    table.trimLines([&](qsizetype i, QByteArrayView line) -> qsizetype {
+        seen << i;
+        return line.size() < 3 ? -1 : 3;
+    });
+    EXPECT_EQ(seen, (QList<qsizetype>{0, 1, 2, 3}));
+    EXPECT_EQ(lines(table), (QStringList{"abc", "", "xyzuvw"}));
+    EXPECT_TRUE(table.value(3).isEmpty());
+
+    TextTable text;
+    text.append(u"\u0153ur");
+    text.append(u"");
+    EXPECT_EQ(lines(ByteTable::fromLines(text)), (QStringList{u"\u0153ur"_qs, ""}));
+}
+
+TEST(FamilyNumbers, PostingListsDecodeAlikeFromTheirBytes)
+{
+    // Every digit of the alphabet, the high ones (0x80-0x9F in Windows-1252) included.
+    std::vector<int> families;
+    for (int digit = 0; digit < 129; ++digit)
+        families.push_back(digit * 129 * 129 + (128 - digit) * 129 + digit);
+    const QString postings = encodePostings(families);
+    EXPECT_EQ(decodePostings(toWindows1252(postings)), families);
+    EXPECT_EQ(decodePostings(QByteArrayView("00100")), std::vector<int>{1});
+    // A character that Windows-1252 cannot hold adds nothing, as in the text form.
+    const QString unknownDigit = u"0\u01001"_qs;
+    const ByteTable withBom = ByteTable::fromContent("\xEF\xBB\xBF" + unknownDigit.toUtf8());
+    EXPECT_EQ(decodePostings(withBom.at(0)), decodePostings(unknownDigit));
+    EXPECT_EQ(decodePostings(withBom.at(0)), std::vector<int>{1});
 }
