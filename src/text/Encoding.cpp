@@ -50,8 +50,12 @@ QByteArray toWindows1252(QStringView text, char replacement)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
-    for (QChar c : text)
-        *out++ = unicodeToWindows1252(c.unicode(), replacement);
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        // Latin-1 outside the C1 range is the same in Windows-1252: the common case, inline.
+        *out++ =
+            u < 0x80 || (u >= 0xA0 && u <= 0xFF) ? char(u) : unicodeToWindows1252(u, replacement);
+    }
     return bytes;
 }
 

@@ -13,31 +13,52 @@ namespace {
 
 constexpr qsizetype maxCharacters = std::numeric_limits<std::uint32_t>::max();
 
-// Cuts n units into lines at CR LF, LF or CR and writes the characters of the lines back to
-// back from out, each unit through decode; out may be the input itself, since the output
-// never overtakes the input. Returns the number of characters written.
-template <typename Unit, typename Out, typename Decode>
-qsizetype couper(const Unit *in, qsizetype n, Out *out, std::vector<std::uint32_t> &ends,
-                 Decode decode)
+// Calls line(begin, end) for every line of the n units from in, cut at CR LF, LF or CR; a
+// final line break makes no empty last line. The next LF and the next CR are each looked for
+// again only once the cut has passed them.
+template <typename Unit, typename Line> void pourChaqueLigne(const Unit *in, qsizetype n, Line line)
 {
     if (n > maxCharacters)
         throw std::bad_alloc();
-    const Unit *p = in;
     const Unit *const end = in + n;
-    Out *const first = out;
+    const auto next = [end](const Unit *from, Unit c) {
+        if constexpr (sizeof(Unit) == 1) {
+            const void *found = std::memchr(from, c, std::size_t(end - from));
+            return found ? static_cast<const Unit *>(found) : end;
+        } else {
+            return std::find(from, end, c);
+        }
+    };
+    const Unit *p = in;
+    const Unit *lf = next(p, Unit('\n'));
+    const Unit *cr = next(p, Unit('\r'));
     while (p < end) {
-        const Unit *eol = p;
-        while (eol < end && *eol != Unit('\n') && *eol != Unit('\r'))
-            ++eol;
-        for (; p < eol; ++p)
-            *out++ = decode(*p);
-        ends.push_back(std::uint32_t(out - first));
+        if (lf < p)
+            lf = next(p, Unit('\n'));
+        if (cr < p)
+            cr = next(p, Unit('\r'));
+        const Unit *const eol = std::min(lf, cr);
+        line(p, eol);
         if (eol == end)
             break;
         p = eol + 1;
         if (*eol == Unit('\r') && p < end && *p == Unit('\n'))
             ++p;
     }
+}
+
+// Cuts the n units from in into lines written back to back from out, which may be in itself:
+// the output never overtakes the input. Returns the number of units written.
+template <typename Unit>
+qsizetype couperSurPlace(const Unit *in, qsizetype n, Unit *out, std::vector<std::uint32_t> &ends)
+{
+    Unit *const first = out;
+    pourChaqueLigne(in, n, [&](const Unit *begin, const Unit *end) {
+        if (out != begin)
+            std::memmove(out, begin, std::size_t(end - begin) * sizeof(Unit));
+        out += end - begin;
+        ends.push_back(std::uint32_t(out - first));
+    });
     return out - first;
 }
 
@@ -47,16 +68,22 @@ TextTable TextTable::fromContent(QByteArrayView bytes)
 {
     if (!isWindows1252(bytes))
         return fromText(decodeContent(bytes));
-    // The common case: decoded and cut in one pass, into one buffer.
+    // The common case: decoded and cut in one pass, into one buffer of the exact size (every
+    // CR and LF goes; lines are one more than the breaks of a file of one kind of break).
+    const auto lf = std::count(bytes.begin(), bytes.end(), '\n');
+    const auto cr = std::count(bytes.begin(), bytes.end(), '\r');
     TextTable table;
-    table.m_ends.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    QString text(bytes.size(), Qt::Uninitialized);
-    const qsizetype written =
-        couper(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(),
-               reinterpret_cast<char16_t *>(text.data()), table.m_ends,
-               [](unsigned char byte) { return windows1252Chars[byte]; });
-    text.truncate(written);
-    text.squeeze();
+    table.m_ends.reserve(std::size_t(std::max(lf, cr)) + 1);
+    QString text(bytes.size() - lf - cr, Qt::Uninitialized);
+    char16_t *const first = reinterpret_cast<char16_t *>(text.data());
+    char16_t *out = first;
+    pourChaqueLigne(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(),
+                    [&](const unsigned char *begin, const unsigned char *end) {
+                        for (const unsigned char *p = begin; p < end; ++p)
+                            *out++ = windows1252Chars[*p];
+                        table.m_ends.push_back(std::uint32_t(out - first));
+                    });
+    Q_ASSERT(out - first == text.size());
     table.m_chars = std::move(text);
     return table;
 }
@@ -67,9 +94,7 @@ TextTable TextTable::fromText(QString text)
     // and m_ends records where each one stops.
     TextTable table;
     char16_t *buffer = reinterpret_cast<char16_t *>(text.data());
-    const qsizetype written =
-        couper(buffer, text.size(), buffer, table.m_ends, [](char16_t c) { return c; });
-    text.truncate(written);
+    text.truncate(couperSurPlace<char16_t>(buffer, text.size(), buffer, table.m_ends));
     text.squeeze();
     table.m_chars = std::move(text);
     return table;
@@ -101,9 +126,7 @@ ByteTable ByteTable::fromContent(QByteArray bytes)
         bytes = toWindows1252(decodeContent(bytes), replacement);
     ByteTable table;
     char *buffer = bytes.data();
-    const qsizetype written =
-        couper(buffer, bytes.size(), buffer, table.m_ends, [](char byte) { return byte; });
-    bytes.truncate(written);
+    bytes.truncate(couperSurPlace<char>(buffer, bytes.size(), buffer, table.m_ends));
     table.m_bytes = std::move(bytes);
     return table;
 }
