@@ -5,11 +5,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <xxhash.h>
 
+#include <cstdio>
 #include <new>
 
 namespace armorist::net {
@@ -134,11 +135,16 @@ bool FileCache::store(const QString &url, const QByteArray &body, const QByteArr
               "\nlength " + QByteArray::number(body.size()) + "\nxxh3 " +
               QByteArray::number(checksumOf(body), 16) + "\n\n";
 
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                         file.write(header) == header.size() && file.write(body) == body.size() &&
-                         file.commit();
+    // Written beside the entry under a name of its own (0600), then renamed over it: readers
+    // see the old entry or the new one. Not synced to disk: what a power cut could leave half
+    // written fails the length or checksum test and is fetched again, where a sync would cost
+    // the first start several times what writing the copies does.
+    QTemporaryFile file(m_folder + QStringLiteral("/XXXXXX.part"));
+    const bool written = file.open() && file.write(header) == header.size() &&
+                         file.write(body) == body.size() && file.flush() &&
+                         std::rename(QFile::encodeName(file.fileName()).constData(),
+                                     QFile::encodeName(path).constData()) == 0;
+    file.setAutoRemove(!written);
     if (!written)
         QFile::remove(path);
     return written;

@@ -26,7 +26,8 @@ struct CacheEntry
 // address without its credentials, the server's validators, the date, the length and a
 // checksum of the body), a blank line, then the body exactly as received. An entry is
 // replaced whole (written beside it and renamed), so that a crash leaves the old entry or the
-// new one, never a part. The folder is the user's alone (0700, files 0600).
+// new one, never a part; what a power cut could still damage fails the length or checksum
+// test. The folder is the user's alone (0700, files 0600).
 //
 //   ARMORIST-CACHE 1
 //   url http://example.org/integral/armorist/bases/ARX102
