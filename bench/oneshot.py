@@ -4,7 +4,8 @@
 oneshot.py BENCH_JSON CLI BASE_URL FTS_DB RUNS
   BENCH_JSON: the Google Benchmark JSON output of armorist-bench run (its context holds each
               query's armorist-cli options and SQL)
-Prints "label<TAB>ours|sqlite3<TAB>ms" per query and run, the two commands interleaved.
+Prints "label<TAB>ours|sqlite3<TAB>ms" per query and run, the two commands interleaved. The
+program keeps the cache of $XDG_CACHE_HOME: scripts/bench fills it beforehand.
 """
 
 import json

@@ -97,7 +97,9 @@ def main():
     out.append("")
     out.append(f"`armorist-cli info` (fetch, parse and index of the start-up files) against "
                f"one `curl` of the same {files} files ({fetched / 1e6:.1f} MB, one kept-alive "
-               "connection) piped into `wc -l`, from the same server, interleaved.")
+               "connection) piped into `wc -l`, from the same server, interleaved. Cold: each "
+               "run of the program starts with an empty cache of its own, fetches every file "
+               "whole and writes its copies.")
     out.append("")
     out.append(f"| nginx `tcp_nopush` | program (ms) | reference (ms) | runs | ratio of the "
                f"medians | ≤ {START_TARGET}× |")
@@ -109,6 +111,7 @@ def main():
         out.append(f"| {label} | {figure(program)} | {figure(reference)} | {len(program)} "
                    f"| {ratio:.2f}× | {verdict(ratio <= START_TARGET)} |")
     out.append("")
+    out.extend(warm_startup(runs))
 
     out.append("## Memory")
     out.append("")
@@ -183,8 +186,9 @@ def main():
     out.append("## One-shot searches")
     out.append("")
     out.append("`armorist-cli search` with the options above, a whole process (start-up from "
-               "the server included), against `sqlite3` running the SQL of the same search on "
-               "the prepared FTS5 file, interleaved.")
+               "the server included, with the cache filled: each file confirmed by the server "
+               "and read from its copy), against `sqlite3` running the SQL of the same search "
+               "on the prepared FTS5 file, interleaved.")
     out.append("")
     out.append(f"| # | armorist-cli search (ms) | sqlite3 (ms) | ratio of the medians "
                f"| ≤ {ONESHOT_TARGET}× |")
@@ -233,6 +237,27 @@ def main():
     if differing:
         print(f"report: {differing} searches find other families than FTS5", file=sys.stderr)
         sys.exit(1)
+
+
+def warm_startup(runs):
+    out = ["### Start-up with the cache filled", ""]
+    out.append("`armorist-cli info` again, `tcp_nopush` off. Warm: with the copies of an earlier "
+               "run and the server unchanged, every file is asked with If-None-Match / "
+               "If-Modified-Since on the one connection, answered `304 Not Modified` and read "
+               "from its copy after its length and checksum are checked. `--no-cache`: every "
+               "file fetched whole, no copy read or written.")
+    out.append("")
+    out.append("| start | program (ms) | runs | ratio to curl + `wc -l` | ratio to the cold start |")
+    out.append("|---|---:|---:|---:|---:|")
+    reference = statistics.median(runs["reference/off"])
+    cold = statistics.median(runs["program/off"])
+    for kind, label in (("warm", "warm"), ("no-cache", "`--no-cache`")):
+        program = runs["program/" + kind]
+        median = statistics.median(program)
+        out.append(f"| {label} | {figure(program)} | {len(program)} | {median / reference:.2f}× "
+                   f"| {median / cold:.2f}× |")
+    out.append("")
+    return out
 
 
 def heraldry(path):

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutPage.h"
+#include "app/CachedCopiesPanel.h"
 #include "app/ListsPage.h"
 #include "app/LoadingWindow.h"
 #include "app/ProgramInfo.h"
@@ -117,6 +118,9 @@ MainWindow::MainWindow(QWidget *parent)
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(0);
     colonne->addWidget(m_echec);
+    // So does a file read from its copy on disk while the server cannot be reached.
+    m_copiesCache = new CachedCopiesPanel(this);
+    colonne->addWidget(m_copiesCache);
     colonne->addWidget(m_pcMOD, 1);
     setCentralWidget(centre);
     connect(m_echec, &StartupFailurePanel::reessayer, this, &MainWindow::reessayer);
@@ -239,10 +243,13 @@ bool MainWindow::demarrer(const net::Settings &settings)
     m_ot_Assist->pcCRI()->setCurrentWidget(
         m_ot_Assist->findChild<QWidget *>(QStringLiteral("ot_R02")));
 
-    // The version list is on the unauthenticated address; a failed fetch leaves it empty.
-    m_vversdis = serverVersion(text::TextTable::fromContent(
-                                   net::Fetcher(settings.fetch).chargerTexte(settings.versionsUrl)),
-                               u"armorist");
+    // The version list is on the unauthenticated address; a failed fetch leaves it empty. Its
+    // one line is not worth a copy that could outlive the server's answer.
+    net::FetchSettings versions = settings.fetch;
+    versions.cacheFolder.clear();
+    m_vversdis = serverVersion(
+        text::TextTable::fromContent(net::Fetcher(versions).chargerTexte(settings.versionsUrl)),
+        u"armorist");
     m_ot_ApCL->setVersionServeur(m_vversdis);
 
     // The language of the last run, French the first time.
@@ -285,6 +292,9 @@ bool MainWindow::demarrer(const net::Settings &settings)
     m_vignettes.reset();
     m_db.reset();
     m_fetcher = std::make_unique<net::Fetcher>(settings.fetch);
+    m_copiesCache->vider();
+    m_fetcher->setCachedCopyNotice(
+        [this, textes](const net::CachedCopy &copy) { m_copiesCache->ajouter(copy, textes); });
     // Closing the loading window interrupts the fetches; the remaining steps then run on empty
     // tables at once, and main() ends the program.
     m_fetcher->setInterruption([&chargement] { return chargement.interrompu(); });
@@ -463,6 +473,7 @@ void MainWindow::ChargerVariables()
          findChildren<results::ArmorialSelectionPanel *>())
         armoriaux->retraduire();
     m_echec->retraduire();
+    m_copiesCache->retraduire();
 }
 
 void MainWindow::cbLGChange(int index)

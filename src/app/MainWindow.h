@@ -45,6 +45,7 @@ namespace armorist::app {
 
 class AboutPage;
 class ListsPage;
+class CachedCopiesPanel;
 class StartupFailurePanel;
 class WorksListPage;
 
@@ -171,6 +172,7 @@ class MainWindow final : public QMainWindow
     armorial::OriginalPagesPage *m_ot_DZO;
     armorial::PlatesPage *m_ot_DZP;
     StartupFailurePanel *m_echec = nullptr;
+    CachedCopiesPanel *m_copiesCache = nullptr;
 
     QString m_dossierTravail;
     QString m_vversdis;

@@ -73,14 +73,20 @@ void avertirEchecs(const QList<net::FetchFailure> &echecs, QTextStream &err)
     }
 }
 
-std::unique_ptr<Contenu> charger(const QString &base, QTextStream &err)
+std::unique_ptr<Contenu> charger(const Source &base, QTextStream &err)
 {
-    const net::Settings settings = net::Settings::load(base);
+    net::Settings settings = net::Settings::load(base.base);
     if (!settings.error.isEmpty()) {
         err << "armorist-cli: " << settings.error << "\n";
         return nullptr;
     }
+    if (!base.cache)
+        settings.fetch.cacheFolder.clear();
     auto contenu = std::make_unique<Contenu>(settings);
+    // A file read from an old copy is said at once, whatever the command prints after it.
+    contenu->fetcher.setCachedCopyNotice([&err](const net::CachedCopy &copy) {
+        err << "armorist-cli: warning: " << copy.text() << "\n";
+    });
     if (!contenu->db.charger()) {
         err << "armorist-cli: the base at " << net::urlForDisplay(settings.baseServeur)
             << " cannot be loaded: " << contenu->db.report.error << "\n";
@@ -259,8 +265,7 @@ std::optional<bool> lireFormat(const QCommandLineParser &parser, const QCommandL
     return std::nullopt;
 }
 
-int rechercher(const QStringList &arguments, const QString &base, QTextStream &out,
-               QTextStream &err)
+int rechercher(const QStringList &arguments, const Source &base, QTextStream &out, QTextStream &err)
 {
     const bool simple = arguments.first() == u"simple";
     Commande commande;
@@ -347,7 +352,7 @@ int rechercher(const QStringList &arguments, const QString &base, QTextStream &o
     return exitOk;
 }
 
-int famille(const QStringList &arguments, const QString &base, QTextStream &out, QTextStream &err)
+int famille(const QStringList &arguments, const Source &base, QTextStream &out, QTextStream &err)
 {
     Commande commande;
     if (const std::optional<int> fin = commande.lire(arguments, 1, out, err))
@@ -368,7 +373,7 @@ int famille(const QStringList &arguments, const QString &base, QTextStream &out,
     return exitOk;
 }
 
-int texteSimple(const QStringList &arguments, const QString &base, QTextStream &out,
+int texteSimple(const QStringList &arguments, const Source &base, QTextStream &out,
                 QTextStream &err)
 {
     Commande commande;
@@ -387,7 +392,7 @@ int texteSimple(const QStringList &arguments, const QString &base, QTextStream &
     return exitOk;
 }
 
-int info(const QStringList &arguments, const QString &base, QTextStream &out, QTextStream &err)
+int info(const QStringList &arguments, const Source &base, QTextStream &out, QTextStream &err)
 {
     Commande commande;
     if (const std::optional<int> fin = commande.lire(arguments, 0, out, err))
@@ -418,7 +423,7 @@ bool ecrireBouclier(const heraldry::Arms &arms, int largeur, const QString &fich
     return painter.end();
 }
 
-int dessiner(const QStringList &arguments, const QString &base, QTextStream &out, QTextStream &err)
+int dessiner(const QStringList &arguments, const Source &base, QTextStream &out, QTextStream &err)
 {
     Commande commande;
     const QCommandLineOption blason = option("blazon", "TEXT");
@@ -471,7 +476,7 @@ int dessiner(const QStringList &arguments, const QString &base, QTextStream &out
 QString usage()
 {
     return QStringLiteral(
-        "Usage: armorist-cli [--base URL] COMMAND [options]\n"
+        "Usage: armorist-cli [--base URL] [--no-cache] COMMAND [options]\n"
         "\n"
         "Searches the armorial database of the content server from the command line.\n"
         "\n"
@@ -480,6 +485,11 @@ QString usage()
         "               the program's files are read below URL/integral/armorist/\n"
         "               (default: ~/.config/armorist/armorist.ini, ARMORIST_BASE_URL, or the\n"
         "               sample content beside the program)\n"
+        "  --no-cache   fetch every file whole, and keep no copy: by default the files of\n"
+        "               an http or https server are kept in ~/.cache/armorist/ (or\n"
+        "               $XDG_CACHE_HOME/armorist/), and read from there when the server\n"
+        "               answers that they have not changed, or, with a warning, when it\n"
+        "               cannot be reached\n"
         "  -h, --help   show this help\n"
         "\n"
         "Commands:\n"
@@ -518,7 +528,7 @@ QString usage()
         "search included), 2 for bad usage or a base that cannot be loaded.\n");
 }
 
-int executer(const QStringList &arguments, const QString &base, QTextStream &out, QTextStream &err)
+int executer(const QStringList &arguments, const Source &base, QTextStream &out, QTextStream &err)
 {
     const QString &commande = arguments.first();
     if (commande == u"search" || commande == u"simple")

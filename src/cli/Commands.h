@@ -15,8 +15,15 @@ inline constexpr int exitUsage = 2;
 // The usage text shown by --help and after a usage error.
 QString usage();
 
-// Runs one command: arguments are the command name followed by its own arguments; base is the
-// value of --base (empty: the configured content root).
-int executer(const QStringList &arguments, const QString &base, QTextStream &out, QTextStream &err);
+// Where the content comes from: the value of --base (empty: the configured content root), and
+// whether the copies of the fetched files are kept and read again (not with --no-cache).
+struct Source
+{
+    QString base;
+    bool cache = true;
+};
+
+// Runs one command: arguments are the command name followed by its own arguments.
+int executer(const QStringList &arguments, const Source &base, QTextStream &out, QTextStream &err);
 
 } // namespace armorist::cli

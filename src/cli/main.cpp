@@ -33,7 +33,9 @@ int main(int argc, char *argv[])
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption baseOption(QStringLiteral("base"), QString(), QStringLiteral("URL"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption noCacheOption(QStringLiteral("no-cache"));
     parser.addOption(baseOption);
+    parser.addOption(noCacheOption);
     parser.addOption(helpOption);
     if (!parser.parse(QCoreApplication::arguments())) {
         err << parser.errorText() << "\n\n" << usage();
@@ -48,5 +50,5 @@ int main(int argc, char *argv[])
         err << usage();
         return exitUsage;
     }
-    return executer(arguments, parser.value(baseOption), out, err);
+    return executer(arguments, {parser.value(baseOption), !parser.isSet(noCacheOption)}, out, err);
 }

@@ -23,6 +23,9 @@ struct FetchSettings
     // 14 MB), nor grow larger than maxFileBytes once decompressed.
     int fileTimeoutSeconds = 900;
     qint64 maxFileBytes = qint64(256) << 20;
+    // Where copies of the fetched text files are kept (FileCache), to be read again when the
+    // server answers that they have not changed; empty: no copies are read or written.
+    QString cacheFolder;
 };
 
 } // namespace armorist::net

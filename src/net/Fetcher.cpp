@@ -29,6 +29,11 @@ struct CurlCleanup
     void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
 };
 
+struct SlistFree
+{
+    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+};
+
 struct TjDestroy
 {
     void operator()(void *handle) const { tjDestroy(handle); }
@@ -88,9 +93,37 @@ int askInterruption(void *interruption, curl_off_t, curl_off_t, curl_off_t, curl
 
 const QString interruptedReason = QStringLiteral("interrupted");
 
-// Fills body with the whole response; on failure returns why and leaves body empty.
+// What a transfer of a cached file asks besides the address, and what the server answers
+// besides the body.
+struct Revalidation
+{
+    // The validators of the copy held: sent as If-None-Match and If-Modified-Since.
+    QByteArray etag;
+    QByteArray lastModified;
+    // The answer: its status (304: the copy is current, no body), the new validators, and
+    // whether the server could not be reached at all.
+    long status = 0;
+    QByteArray newEtag;
+    QByteArray newLastModified;
+    bool unreachable = false;
+};
+
+// The value of a header of the last response (after redirects and challenges); empty when
+// the response had none.
+QByteArray responseHeader(CURL *curl, const char *name)
+{
+    curl_header *header = nullptr;
+    if (curl_easy_header(curl, name, 0, CURLH_HEADER, -1, &header) != CURLHE_OK || !header)
+        return {};
+    return QByteArray(header->value).trimmed();
+}
+
+// Fills body with the whole response; on failure returns why and leaves body empty. With a
+// revalidation, sends its validators and fills in the answer; a 304 gives an empty body and no
+// failure.
 std::optional<QString> transfer(const QString &url, const FetchSettings &settings, CURLSH *share,
-                                const std::function<bool()> &interruption, QByteArray &body)
+                                const std::function<bool()> &interruption, QByteArray &body,
+                                Revalidation *revalidation = nullptr)
 {
     body.clear();
     if (interruption && interruption())
@@ -150,6 +183,19 @@ std::optional<QString> transfer(const QString &url, const FetchSettings &setting
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &interruption);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     }
+    std::unique_ptr<curl_slist, SlistFree> conditions;
+    if (revalidation) {
+        // The validators were stored as single lines: they cannot add a header of their own.
+        for (const QByteArray &line :
+             {revalidation->etag.isEmpty() ? QByteArray() : "If-None-Match: " + revalidation->etag,
+              revalidation->lastModified.isEmpty()
+                  ? QByteArray()
+                  : "If-Modified-Since: " + revalidation->lastModified}) {
+            if (!line.isEmpty())
+                conditions.reset(curl_slist_append(conditions.release(), line.constData()));
+        }
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, conditions.get());
+    }
     if (!user.isEmpty() || !password.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, userBytes.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, passwordBytes.constData());
@@ -170,10 +216,20 @@ std::optional<QString> transfer(const QString &url, const FetchSettings &setting
     }
     if (result != CURLE_OK) {
         body.clear();
+        if (revalidation) {
+            revalidation->unreachable =
+                result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST ||
+                result == CURLE_COULDNT_RESOLVE_PROXY || result == CURLE_OPERATION_TIMEDOUT;
+        }
         return QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(result)).trimmed();
     }
     long status = 0; // stays 0 for file URLs
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (revalidation) {
+        revalidation->status = status;
+        revalidation->newEtag = responseHeader(curl, "ETag");
+        revalidation->newLastModified = responseHeader(curl, "Last-Modified");
+    }
     if (status >= 400) {
         body.clear();
         return QStringLiteral("HTTP %1").arg(status);
@@ -214,6 +270,8 @@ QImage decodeJpeg(const QByteArray &bytes)
 
 Fetcher::Fetcher(FetchSettings settings) : m_settings(std::move(settings))
 {
+    if (!m_settings.cacheFolder.isEmpty())
+        m_cache.emplace(m_settings.cacheFolder);
     // Without it, every file costs a new connection (and on a TLS server a new handshake).
     if (curlReady())
         m_connexions.reset(curl_share_init(), curl_share_cleanup);
@@ -223,10 +281,57 @@ Fetcher::Fetcher(FetchSettings settings) : m_settings(std::move(settings))
 
 QByteArray Fetcher::chargerTexte(const QString &url)
 {
+    if (m_cache && !originOf(url).isEmpty()) // http and https only
+        return chargerParCache(url);
     QByteArray body;
     if (const auto reason = transfer(url, m_settings, m_connexions.get(), m_interruption, body))
         m_failures.append({urlForDisplay(url), *reason});
     return body;
+}
+
+QByteArray Fetcher::chargerParCache(const QString &url)
+{
+    const std::optional<CacheEntry> entry = m_cache->entry(url);
+    Revalidation revalidation;
+    if (entry) {
+        revalidation.etag = entry->etag;
+        revalidation.lastModified = entry->lastModified;
+    }
+    QByteArray body;
+    std::optional<QString> reason =
+        transfer(url, m_settings, m_connexions.get(), m_interruption, body, &revalidation);
+    if (!reason && revalidation.status == 304) {
+        if (entry) {
+            if (std::optional<QByteArray> copy = m_cache->body(*entry))
+                return std::move(*copy);
+        }
+        // The copy is damaged or gone: the whole file again, without conditions.
+        revalidation = {};
+        reason = transfer(url, m_settings, m_connexions.get(), m_interruption, body, &revalidation);
+        if (!reason && revalidation.status == 304)
+            reason = QStringLiteral("HTTP 304 to a request without conditions");
+    }
+    if (!reason) {
+        // Without a validator the copy could never be confirmed: none is kept.
+        if (!revalidation.newEtag.isEmpty() || !revalidation.newLastModified.isEmpty())
+            m_cache->store(url, body, revalidation.newEtag, revalidation.newLastModified);
+        else if (entry)
+            m_cache->remove(url);
+        return body;
+    }
+    if (revalidation.unreachable && entry) {
+        if (std::optional<QByteArray> copy = m_cache->body(*entry)) {
+            m_cachedCopies.append({urlForDisplay(url), *reason, entry->stored});
+            if (m_cachedCopyNotice)
+                m_cachedCopyNotice(m_cachedCopies.constLast());
+            return std::move(*copy);
+        }
+    }
+    // The server says the file is gone or refused: an old copy must not stand in for it later.
+    if (entry && revalidation.status >= 400 && revalidation.status < 500)
+        m_cache->remove(url);
+    m_failures.append({urlForDisplay(url), *reason});
+    return {};
 }
 
 QImage Fetcher::chargerImage(const QString &url)
@@ -240,6 +345,17 @@ QImage Fetcher::chargerImage(const QString &url)
     if (image.isNull())
         m_failures.append({urlForDisplay(url), QStringLiteral("not a JPEG picture")});
     return image;
+}
+
+void Fetcher::setCachedCopyNotice(std::function<void(const CachedCopy &)> notice)
+{
+    m_cachedCopyNotice = std::move(notice);
+}
+
+QString CachedCopy::text() const
+{
+    return QStringLiteral("server unreachable (%1): using the copy of %2 cached on %3")
+        .arg(reason, url, cachedOn.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
 void Fetcher::setInterruption(std::function<bool()> interruption)

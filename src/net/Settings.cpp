@@ -1,6 +1,7 @@
 #include "net/Settings.h"
 
 #include "net/Fetcher.h"
+#include "net/FileCache.h"
 #include "net/ProgramFile.h"
 #include "net/ServerLayout.h"
 
@@ -209,7 +210,9 @@ Settings Settings::load(const QString &baseOverride)
     loader.apply(fileLayer());
     loader.apply(environmentLayer());
     loader.apply({.base = nonEmpty(baseOverride)});
-    return loader.result();
+    Settings settings = loader.result();
+    settings.fetch.cacheFolder = FileCache::defaultFolder();
+    return settings;
 }
 
 QString settingsFilePath()

@@ -14,7 +14,7 @@ namespace armorist::net {
 // low_speed_limit, file_timeout, max_file_mib), then --base on the command line.
 // In the INI file, quote a value that holds ',', ';' or '"' (';' would start a comment).
 // A base may carry user:password@ (they move into fetch, and baseServeur keeps none) and may
-// be a folder path instead of a URL.
+// be a folder path instead of a URL. The fetched files are kept in FileCache::defaultFolder().
 struct Settings
 {
     // The content root: http, https or file URL ending with "/".

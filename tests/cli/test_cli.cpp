@@ -1,3 +1,4 @@
+#include "LoopbackServer.h"
 #include "SearchContent.h"
 
 #include "app/LanguageTable.h"
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -305,4 +307,78 @@ TEST_F(CliTest, FailedStartUpFilesAreWarnedAbout)
         EXPECT_EQ(r.err.count(u"warning"_qs), 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(base + missing)) << r.err.toStdString();
     }
+}
+
+// The copies of the fetched files change nothing of what the commands print: without them, the
+// first time, when the server confirms them, and when it cannot be reached (with a warning).
+TEST_F(CliTest, CachedStartsPrintWhatAColdStartPrints)
+{
+    auto server = std::make_unique<armorist::testing::LoopbackServer>(s_dir->path());
+    const QString base = server->baseUrl();
+    QTemporaryDir cache;
+    ASSERT_TRUE(cache.isValid());
+    const QString folder = cache.filePath(u"armorist"_qs);
+    auto run = [&](QStringList arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_CACHE_HOME"_qs, cache.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ARMORIST_CLI), QStringList{u"--base"_qs, base} + arguments);
+        process.waitForFinished(60000);
+        return Resultat{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                        QString::fromUtf8(process.readAllStandardOutput()),
+                        QString::fromUtf8(process.readAllStandardError())};
+    };
+    const QList<QStringList> commands = {
+        {u"search"_qs, u"--blazon"_qs, u"d'azur au lion d'or"_qs},
+        {u"family"_qs, u"4"_qs},
+        {u"drawings"_qs, u"lion, or"_qs},
+    };
+    QStringList expected;
+    for (const QStringList &command : commands)
+        expected << cli(command).out;
+    const auto served = [&server](int status) {
+        int count = 0;
+        for (const auto &request : server->requests())
+            count += request.status == status;
+        return count;
+    };
+
+    for (int k = 0; k < commands.size(); ++k) {
+        const Resultat r = run(QStringList{u"--no-cache"_qs} + commands[k]);
+        EXPECT_EQ(r.out, expected[k]);
+        EXPECT_EQ(r.err, QString());
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(served(304), 0);
+
+    for (const char *start : {"cold", "warm"}) {
+        SCOPED_TRACE(start);
+        const int fetchedBefore = served(200);
+        for (int k = 0; k < commands.size(); ++k) {
+            const Resultat r = run(commands[k]);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.out, expected[k]);
+            EXPECT_EQ(r.err, QString());
+        }
+        // Cold: every file whole; warm: every file confirmed, none sent again.
+        EXPECT_EQ(served(200) > fetchedBefore, start == std::string_view("cold"));
+    }
+    const qsizetype entries = QDir(folder).entryList(QDir::Files).size();
+    EXPECT_GT(entries, 20);
+    EXPECT_GT(served(304), 0);
+
+    server.reset();
+    for (int k = 0; k < commands.size(); ++k) {
+        const Resultat r = run(commands[k]);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, expected[k]);
+        EXPECT_EQ(r.err.count(u"warning: server unreachable"_qs), entries) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(base + u"integral/armorist/bases/ARX102 cached on "))
+            << r.err.toStdString();
+    }
+    // Without the copies, the server's absence is what it always was.
+    const Resultat cold = run({u"--no-cache"_qs, u"info"_qs});
+    EXPECT_EQ(cold.status, 2);
+    EXPECT_FALSE(cold.err.contains(u"unreachable"_qs));
 }

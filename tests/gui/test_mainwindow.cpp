@@ -30,6 +30,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -125,6 +126,7 @@ class TestMainWindow : public QObject
     void interfaceKeptBetweenRuns();
     void drawingSearchesAndDictionaryInTheWindow();
     void closingTheLoadingWindowEndsTheStartup();
+    void startupFromCopiesSaysWhichFilesAreNotCurrent();
 };
 
 void TestMainWindow::init()
@@ -685,6 +687,55 @@ void TestMainWindow::closingTheLoadingWindowEndsTheStartup()
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QTest::qWait(50);
     QVERIFY(QApplication::activeModalWidget() == nullptr); // quitting is no failure to report
+}
+
+void TestMainWindow::startupFromCopiesSaysWhichFilesAreNotCurrent()
+{
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    auto server = std::make_unique<armorist::testing::LoopbackServer>();
+    armorist::testing::MiniContent::make().serve(*server);
+    armorist::net::Settings settings = reglages(*server);
+    settings.fetch.cacheFolder = cache.path();
+    const auto copies = [](const MainWindow &window) {
+        return window.findChild<QWidget *>(QStringLiteral("pnCopiesCache"));
+    };
+    {
+        MainWindow window;
+        QVERIFY(window.demarrer(settings));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!copies(window)->isVisible());
+    }
+
+    // The server gone, the window still opens on the copies, and says so.
+    const QString arx102 = server->baseUrl() + QStringLiteral("integral/armorist/bases/ARX102");
+    server.reset();
+    MainWindow window;
+    QVERIFY(window.demarrer(settings));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(label(window, "lbg_NF")->text(), QStringLiteral("5") + window.langue().text(139));
+    QVERIFY(copies(window)->isVisible());
+    auto *memo = window.findChild<QPlainTextEdit *>(QStringLiteral("memoCopiesCache"));
+    const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    QStringList lignes = memo->toPlainText().split(u'\n');
+    QVERIFY(lignes.size() >= 20);
+    // "Serveur injoignable : <address> est lu dans la copie enregistrée le <date> <time>."
+    const auto ligne = [&lignes, &arx102, &date](const QString &texte) {
+        const QStringList trouvees = lignes.filter(arx102 + u' ');
+        return trouvees.size() == 1 &&
+               trouvees.first().startsWith(texte.section(QStringLiteral("%2"), 0, 0).arg(arx102) +
+                                           date + u' ');
+    };
+    QVERIFY(window.langue().text(287).startsWith(QStringLiteral("Serveur injoignable")));
+    QVERIFY2(ligne(window.langue().text(287)), qPrintable(memo->toPlainText()));
+
+    // In the language the user picks.
+    window.findChild<QComboBox *>(QStringLiteral("cbLG"))->setCurrentIndex(1);
+    lignes = memo->toPlainText().split(u'\n');
+    QVERIFY2(ligne(QStringLiteral("Server unreachable: %1 is read from the copy saved on %2.")),
+             qPrintable(memo->toPlainText()));
 }
 
 int main(int argc, char *argv[])

@@ -1,9 +1,12 @@
 #include "LoopbackServer.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QMutex>
 
 #include <httplib.h>
@@ -48,6 +51,14 @@ std::string contentType(const QString &path)
     return "application/octet-stream";
 }
 
+// An HTTP date: "Sun, 13 Dec 2026 06:40:00 GMT".
+std::string httpDate(const QDateTime &time)
+{
+    return QLocale::c()
+        .toString(time.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
+        .toStdString();
+}
+
 std::string loopbackUrl(int port)
 {
     return "http://127.0.0.1:" + std::to_string(port) + "/";
@@ -66,6 +77,8 @@ struct LoopbackServer::State
     std::condition_variable wake; // ends the stalls when the server stops
     bool stopping = false;
     QHash<QString, QByteArray> files;
+    QHash<QString, QDateTime> fileTimes;
+    bool validators = true;
     QHash<QString, int> stalls;
     QHash<QString, int> trickles;
     QHash<QString, QByteArray> compressed; // deflate streams
@@ -75,14 +88,20 @@ struct LoopbackServer::State
     QByteArray expectedAuthorisation; // empty: no authentication asked
     QList<Request> requests;
 
-    void answer(const httplib::Request &request, httplib::Response &response);
+    // index: where the request was recorded in requests.
+    void answer(const httplib::Request &request, httplib::Response &response, qsizetype &index);
     void stall(httplib::Response &response, int seconds);
     void trickle(httplib::Response &response, int seconds);
     // False when the path is neither in memory nor in the tree.
-    bool serve(const QString &path, httplib::Response &response) const;
+    bool serve(const QString &path, const httplib::Request &request,
+               httplib::Response &response) const;
+    // The body with its validators, or "304 Not Modified" when the request's conditions hold.
+    void answerFile(const QByteArray &bytes, const QDateTime &modified, const QString &path,
+                    const httplib::Request &request, httplib::Response &response) const;
 };
 
-void LoopbackServer::State::answer(const httplib::Request &request, httplib::Response &response)
+void LoopbackServer::State::answer(const httplib::Request &request, httplib::Response &response,
+                                   qsizetype &index)
 {
     const QString path = relativePath(QString::fromStdString(request.path));
     const QByteArray authorisation =
@@ -91,8 +110,11 @@ void LoopbackServer::State::answer(const httplib::Request &request, httplib::Res
     std::unique_lock lock(mutex);
     const bool authorised =
         !expectedAuthorisation.isEmpty() && authorisation == expectedAuthorisation;
-    requests.append({path, QByteArray::fromStdString(request.get_header_value("User-Agent")),
-                     authorised, request.has_header("Authorization"), request.remote_port});
+    index = requests.size();
+    requests.append(
+        {path, QByteArray::fromStdString(request.get_header_value("User-Agent")), authorised,
+         request.has_header("Authorization"), request.remote_port,
+         request.has_header("If-None-Match") || request.has_header("If-Modified-Since")});
     if (!expectedAuthorisation.isEmpty() && !authorised) {
         response.status = 401;
         response.set_header("WWW-Authenticate", R"(Basic realm="armorist")");
@@ -136,7 +158,7 @@ void LoopbackServer::State::answer(const httplib::Request &request, httplib::Res
                              "application/octet-stream");
         return;
     }
-    if (!serve(path, response)) {
+    if (!serve(path, request, response)) {
         response.status = 404;
         response.set_content("<html><body>404 Not Found</body></html>", "text/html");
     }
@@ -175,10 +197,33 @@ void LoopbackServer::State::trickle(httplib::Response &response, int seconds)
                                   });
 }
 
-bool LoopbackServer::State::serve(const QString &path, httplib::Response &response) const
+void LoopbackServer::State::answerFile(const QByteArray &bytes, const QDateTime &modified,
+                                       const QString &path, const httplib::Request &request,
+                                       httplib::Response &response) const
+{
+    if (validators) {
+        const std::string etag =
+            '"' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toStdString() +
+            '"';
+        const std::string date = httpDate(modified);
+        response.set_header("ETag", etag);
+        response.set_header("Last-Modified", date);
+        const bool current = request.has_header("If-None-Match")
+                                 ? request.get_header_value("If-None-Match") == etag
+                                 : request.get_header_value("If-Modified-Since") == date;
+        if (current) {
+            response.status = 304;
+            return;
+        }
+    }
+    response.set_content(bytes.constData(), size_t(bytes.size()), contentType(path));
+}
+
+bool LoopbackServer::State::serve(const QString &path, const httplib::Request &request,
+                                  httplib::Response &response) const
 {
     if (const auto file = files.constFind(path); file != files.cend()) {
-        response.set_content(file->constData(), size_t(file->size()), contentType(path));
+        answerFile(*file, fileTimes.value(path), path, request, response);
         return true;
     }
     if (root.isEmpty())
@@ -189,8 +234,7 @@ bool LoopbackServer::State::serve(const QString &path, httplib::Response &respon
     QFile file(local);
     if (!QFileInfo(local).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
-    response.set_content(bytes.constData(), size_t(bytes.size()), contentType(path));
+    answerFile(file.readAll(), QFileInfo(local).lastModified(), path, request, response);
     return true;
 }
 
@@ -201,7 +245,11 @@ LoopbackServer::LoopbackServer(const QString &root) : m_state(std::make_unique<S
         state.root = QDir::cleanPath(QDir(root).absolutePath());
     state.server.set_keep_alive_timeout(1);
     state.server.Get(".*", [&state](const httplib::Request &request, httplib::Response &response) {
-        state.answer(request, response);
+        qsizetype index = 0;
+        state.answer(request, response, index);
+        const std::lock_guard lock(state.mutex);
+        // httplib makes an unset status 200 once the handler returns.
+        state.requests[index].status = response.status == -1 ? 200 : response.status;
     });
     state.port = state.server.bind_to_any_port("127.0.0.1");
     if (state.port <= 0)
@@ -237,6 +285,13 @@ void LoopbackServer::setFile(const QString &path, const QByteArray &bytes)
 {
     const std::lock_guard lock(m_state->mutex);
     m_state->files.insert(relativePath(path), bytes);
+    m_state->fileTimes.insert(relativePath(path), QDateTime::currentDateTimeUtc());
+}
+
+void LoopbackServer::setValidators(bool on)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->validators = on;
 }
 
 void LoopbackServer::setCredentials(const QString &user, const QString &password)

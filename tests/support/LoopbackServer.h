@@ -23,6 +23,8 @@ class LoopbackServer
         bool authorised = false;      // it carried the credentials of setCredentials
         bool withCredentials = false; // it carried an Authorization header, right or wrong
         int clientPort = 0;           // one per connection: equal ports, one kept-alive connection
+        bool conditional = false;     // it carried If-None-Match or If-Modified-Since
+        int status = 0;               // the status of the answer
     };
 
     // root may be empty: then only setFile paths exist.
@@ -33,7 +35,12 @@ class LoopbackServer
     QString baseUrl() const; // "http://127.0.0.1:PORT/"
     int port() const;
 
+    // Files answer with an ETag (a hash of their bytes) and a Last-Modified date (when setFile
+    // was called, or the file's own), and with "304 Not Modified" to a request whose
+    // If-None-Match holds that ETag or, without it, whose If-Modified-Since is that date.
     void setFile(const QString &path, const QByteArray &bytes);
+    // False: files come without ETag and Last-Modified, and conditions are ignored.
+    void setValidators(bool on);
     // From now on every request needs HTTP Basic authentication with these (else 401).
     void setCredentials(const QString &user, const QString &password);
     // The path answers with its headers and a few bytes of a much longer body, then sends
