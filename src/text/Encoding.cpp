@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace armorist::text {
 
@@ -13,17 +15,6 @@ constexpr std::array<char16_t, 32> cp1252High{
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char unicodeToWindows1252(char16_t c, char replacement)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
-    for (std::size_t i = 0; i < cp1252High.size(); ++i) {
-        if (cp1252High[i] == c)
-            return char(0x80 + i);
-    }
-    return replacement;
-}
 
 constexpr std::array<char16_t, 256> buildWindows1252Chars()
 {
@@ -48,13 +39,18 @@ QString fromWindows1252(QByteArrayView bytes)
 
 QByteArray toWindows1252(QStringView text, char replacement)
 {
+    // The byte of every UTF-16 unit, -1 where Windows-1252 has none: one lookup a character.
+    static const std::vector<std::int16_t> bytesOfUnits = [] {
+        std::vector<std::int16_t> table(0x10000, -1);
+        for (std::size_t byte = 0; byte < windows1252Chars.size(); ++byte)
+            table[windows1252Chars[byte]] = std::int16_t(byte);
+        return table;
+    }();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
     for (QChar c : text) {
-        const char16_t u = c.unicode();
-        // Latin-1 outside the C1 range is the same in Windows-1252: the common case, inline.
-        *out++ =
-            u < 0x80 || (u >= 0xA0 && u <= 0xFF) ? char(u) : unicodeToWindows1252(u, replacement);
+        const std::int16_t byte = bytesOfUnits[c.unicode()];
+        *out++ = byte < 0 ? replacement : char(byte);
     }
     return bytes;
 }
