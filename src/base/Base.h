@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CodeIndex.h"
 #include "base/IndexedTable.h"
 #include "base/LoadReport.h"
 #include "base/Records.h"
@@ -43,6 +44,9 @@ struct Base
     // each number the first family with that text: the country filter costs two array reads.
     std::vector<int> lignesPays;
     std::vector<int> famillesPays;
+    // Built once at load by one pass over ToRHnc_codes: the bitmaps of the frequent blazon
+    // codes (PX or RH count of seuilMotFrequent or more) and the positions of every code.
+    CodeIndex codesBlason;
 
     // Trigram indexes over tsFamNom, tsNomMots, tsComMots (the last two may be empty).
     TrigramIndex tsIdxFam;
@@ -122,6 +126,9 @@ std::array<QString, 16> construireCodesEmaux(const IndexedTable &tsTmCodes,
                                              const IndexedTable &tsTmMots,
                                              const IndexedTable &tsPmCodes,
                                              const IndexedTable &tsPmMots);
+
+// The pass of codesBlason over the coded blazons, for the frequent codes of the PX and RH lists.
+CodeIndex indexerCodesBlason(const Base &base);
 
 // DesaccentuerMaj of every line, same order (majRS, majCM, majSM, majDV).
 text::TextTable majuscules(const text::TextTable &words);

@@ -245,6 +245,7 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
     base.nbFamilles = int(base.tsFamRef.size());
     indexerFiltres();
     base.ToRHnc_codes = std::move(arx106);
+    base.codesBlason = indexerCodesBlason(base);
 
     base.CodesEmaux =
         construireCodesEmaux(base.tsTmCodes, base.tsTmMots, base.tsPmCodes, base.tsPmMots);

@@ -7,6 +7,7 @@
 #include "search/Analysers.h"
 #include "search/Messages.h"
 #include "search/TestsCodes.h"
+#include "text/TextTable.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ namespace {
 
 // Below this many families a word is searched through its postings; from it on, by a pass over
 // the coded blazons.
-constexpr int seuilMotRare = 25000;
+constexpr int seuilMotRare = base::seuilMotFrequent;
 // Start of the search for the smallest count.
 constexpr int minimumInitial = 1000000;
 // An OR group of this many words was cut (the size of a group in the original tables).
@@ -48,12 +49,21 @@ std::optional<QStringView> postingsDe(const base::IndexedTable &codes,
     return i < 0 ? std::nullopt : std::optional<QStringView>(postings.value(i));
 }
 
-// Union of many sets at once: concatenated, sorted, deduplicated.
+// Union of many sets at once: concatenated, then sorted and deduplicated, through a bitmap of
+// the families when they are many (linear in their count and the highest number).
 FamilySet reunion(std::vector<int> &&familles)
 {
-    std::sort(familles.begin(), familles.end());
-    familles.erase(std::unique(familles.begin(), familles.end()), familles.end());
-    return std::move(familles);
+    constexpr std::size_t peu = 256;
+    const auto [mini, maxi] = std::minmax_element(familles.begin(), familles.end());
+    if (familles.size() < peu || *mini < 0) {
+        std::sort(familles.begin(), familles.end());
+        familles.erase(std::unique(familles.begin(), familles.end()), familles.end());
+        return std::move(familles);
+    }
+    CodeBitmaps::Bitmap bitmap(std::size_t(*maxi) / 64 + 1, 0);
+    for (int f : familles)
+        bitmap[std::size_t(f) / 64] |= std::uint64_t(1) << (std::size_t(f) % 64);
+    return CodeBitmaps::familles(bitmap);
 }
 
 // Families of any word of an OR group, looked up in one word index.
@@ -70,6 +80,16 @@ FamilySet familiesOfGroup(const GroupeOU &groupe, const base::IndexedTable &post
     return reunion(std::move(familles));
 }
 
+// The first search after the load finds hardly any family line in the cache: passes over
+// scattered families ask for the line of the family this many places ahead.
+constexpr std::size_t avancePrechargement = 8;
+
+void precharger(const text::TextTable &table, const FamilySet &familles, std::size_t i)
+{
+    if (i + avancePrechargement < familles.size())
+        __builtin_prefetch(table.value(familles[i + avancePrechargement]).data());
+}
+
 // The code patterns (motifCode) of the words, in order.
 template <typename Mots> std::vector<std::uint32_t> motifsDe(const Mots &mots)
 {
@@ -84,7 +104,7 @@ template <typename Mots> std::vector<std::uint32_t> motifsDe(const Mots &mots)
 Search::Search(const base::Base &base, const base::Catalogue &catalogue,
                const base::PaysRegions &paysRegions, const base::ClassLists &classes)
     : m_base(base), m_catalogue(catalogue), m_paysRegions(paysRegions), m_classes(classes),
-      m_bitmaps(base.ToRHnc_codes)
+      m_bitmaps(base.ToRHnc_codes, base.codesBlason)
 {
 }
 
@@ -211,8 +231,9 @@ void Search::publier()
     LignesResultat.reserve(NbFamillesTrouvees);
     // The lines share the characters of tsFamNom, which stays unchanged for the whole run:
     // hundreds of thousands of results cost no copy.
-    for (int f : Candidats) {
-        const QStringView nom = m_base.tsFamNom.value(f);
+    for (std::size_t i = 0; i < Candidats.size(); ++i) {
+        precharger(m_base.tsFamNom, Candidats, i);
+        const QStringView nom = m_base.tsFamNom.value(Candidats[i]);
         LignesResultat.append(QString::fromRawData(nom.data(), nom.size()));
     }
 }
@@ -266,22 +287,18 @@ std::optional<QStringView> Search::postingsBlason(QStringView code) const
     return postingsDe(m_base.tsRhCodes, m_base.tsRhPostings, code);
 }
 
-const CodeBitmaps &Search::bitmapsBlason(std::vector<std::uint32_t> motifs)
+template <typename Mots> const CodeBitmaps &Search::bitmapsBlason(const Mots &mots)
 {
-    if (!m_bitmapsFrequents) {
-        // The words that the searches would pass over the coded blazons for, all in one pass.
-        const auto frequents = [&motifs](const base::IndexedTable &codes,
-                                         const text::TextTable &comptes) {
-            for (qsizetype i = 0; i < codes.size(); ++i) {
-                if (lireCompte(comptes.value(i)).value_or(0) >= seuilMotRare)
-                    motifs.push_back(motifCode(codes.at(i)));
-            }
-        };
-        frequents(m_base.tsPxCodes, m_base.tsPxListe);
-        frequents(m_base.tsRhCodes, m_base.tsRhListe);
-        m_bitmapsFrequents = true;
+    std::vector<std::uint32_t> restants;
+    for (const auto &mot : mots) {
+        const std::uint32_t motif = motifCode(mot.code);
+        if (m_bitmaps.connu(motif))
+            continue;
+        const std::optional<QStringView> postings = postingsBlason(mot.code);
+        if (!m_bitmaps.deduire(motif, postings ? familiesOfPostings(*postings) : FamilySet()))
+            restants.push_back(motif);
     }
-    m_bitmaps.preparer(motifs);
+    m_bitmaps.preparer(restants);
     return m_bitmaps;
 }
 
@@ -334,11 +351,17 @@ FamilySet Search::ChercherParMotRare(QStringView motRare, TestsCodes &tests) con
     const std::optional<QStringView> postings = postingsBlason(motRare);
     if (!postings)
         return R;
-    for (int f : familiesOfPostings(*postings)) {
-        const QStringView blason = m_base.ToRHnc_codes.value(f);
+    // The candidates found so far are what this set is intersected with: a family outside
+    // them needs no test.
+    FamilySet familles = familiesOfPostings(*postings);
+    if (!Candidats.empty())
+        familles = IntersecterListes(familles, Candidats);
+    for (std::size_t i = 0; i < familles.size(); ++i) {
+        precharger(m_base.ToRHnc_codes, familles, i);
+        const QStringView blason = m_base.ToRHnc_codes.value(familles[i]);
         if (!blason.isEmpty() &&
             (criteres.stricte ? tests.BlasonStrict(blason) : tests.BlasonConvient(blason)))
-            R.push_back(f);
+            R.push_back(familles[i]);
     }
     return R;
 }
@@ -350,11 +373,17 @@ FamilySet Search::ChercherParBalayage(TestsCodes &tests, const ProgressCallback 
     const std::vector<std::uint32_t> motifs = motifsDe(m_analyseBlason.analyse.vsMC);
     std::optional<CodeBitmaps::Bitmap> porteurs;
     if (!motifs.empty())
-        porteurs = bitmapsBlason(motifs).intersection(motifs);
+        porteurs = bitmapsBlason(m_analyseBlason.analyse.vsMC).intersection(motifs);
+    // When the test asks only that every code occur, the bitmaps are its answer.
+    const bool presence = porteurs && !criteres.stricte && tests.presenceSeule();
     FamilySet R;
     const auto tester = [&](int f) {
         if (porteurs && !CodeBitmaps::contient(*porteurs, f))
             return;
+        if (presence) {
+            R.push_back(f);
+            return;
+        }
         const QStringView blason = m_base.ToRHnc_codes.value(f);
         if (!blason.isEmpty() &&
             (criteres.stricte ? tests.BlasonStrict(blason) : tests.BlasonConvient(blason)))
@@ -428,7 +457,7 @@ FamilySet Search::FamillesParBalayage(const GroupeOU &groupe, const ProgressCall
     const std::vector<std::uint32_t> motifs = motifsDe(groupe);
     const int n = int(m_base.ToRHnc_codes.size());
     ProgressReporter avance(progress, n);
-    FamilySet R = CodeBitmaps::familles(bitmapsBlason(motifs).reunion(motifs));
+    FamilySet R = CodeBitmaps::familles(bitmapsBlason(groupe).reunion(motifs));
     avance.step(n - 1);
     return R;
 }
@@ -442,7 +471,7 @@ void Search::AppliquerExclusions(const Tanaly &exclus, const ProgressCallback &p
     const std::vector<std::uint32_t> motifs = motifsDe(exclus.vsMC);
     std::optional<CodeBitmaps::Bitmap> porteurs;
     if (Candidats.empty() || m_bitmaps.connus(motifs))
-        porteurs = bitmapsBlason(motifs).reunion(motifs);
+        porteurs = bitmapsBlason(exclus.vsMC).reunion(motifs);
     const bool sansCodeExclu = tests.BlasonSansExclus(QStringView());
     const auto sansExclus = [&](int f, QStringView blason) {
         return !porteurs || CodeBitmaps::contient(*porteurs, f) ? tests.BlasonSansExclus(blason)

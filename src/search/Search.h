@@ -127,9 +127,9 @@ class Search
     std::optional<int> compteBlason(QStringView code) const;
     // Its posting list; nullopt when neither list has it.
     std::optional<QStringView> postingsBlason(QStringView code) const;
-    // The bitmaps of these code patterns in the coded blazons, built when first needed (the
-    // first time with those of every frequent word).
-    const CodeBitmaps &bitmapsBlason(std::vector<std::uint32_t> motifs);
+    // The bitmaps of these blazon codes, found when first needed: from the postings when the
+    // code positions they hold are all those of the coded blazons, else by a pass over them.
+    template <typename Mots> const CodeBitmaps &bitmapsBlason(const Mots &mots);
 
     const base::Base &m_base;
     const base::Catalogue &m_catalogue;
@@ -144,7 +144,6 @@ class Search
     std::vector<signed char> m_dansPays;
     // Kept from search to search: the coded blazons never change.
     CodeBitmaps m_bitmaps;
-    bool m_bitmapsFrequents = false;
 };
 
 } // namespace armorist::search

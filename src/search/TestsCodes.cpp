@@ -28,11 +28,6 @@ std::uint32_t codeCompact(QStringView code)
     return code.size() == 2 ? codeAt(code, 0) : 0;
 }
 
-std::uint32_t motifCode(QStringView code)
-{
-    return code.size() == 2 ? motifAt(code.utf16(), 0) : 0;
-}
-
 bool contientUnMotif(QStringView texte, const std::vector<std::uint32_t> &motifs)
 {
     const char16_t *d = texte.utf16();
@@ -137,6 +132,13 @@ bool TestsCodes::CodesContiennent(QStringView codes) const
         return false;
     return std::all_of(m_ajout.begin(), m_ajout.end(),
                        [codes](const Ligne &ligne) { return apparait(ligne, codes); });
+}
+
+bool TestsCodes::presenceSeule() const
+{
+    return !m_sansEmaux && m_groupes.isEmpty() && !m_ajout.empty() &&
+           std::all_of(m_ajout.begin(), m_ajout.end(),
+                       [](const Ligne &ligne) { return !ligne.qualifie && ligne.code != 0; });
 }
 
 bool TestsCodes::BlasonSansExclus(QStringView blason) const
