@@ -10,6 +10,7 @@
 #include "text/TextTable.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace armorist::search {
 
@@ -231,9 +232,8 @@ void Search::publier()
     LignesResultat.reserve(NbFamillesTrouvees);
     // The lines share the characters of tsFamNom, which stays unchanged for the whole run:
     // hundreds of thousands of results cost no copy.
-    for (std::size_t i = 0; i < Candidats.size(); ++i) {
-        precharger(m_base.tsFamNom, Candidats, i);
-        const QStringView nom = m_base.tsFamNom.value(Candidats[i]);
+    for (int f : Candidats) {
+        const QStringView nom = m_base.tsFamNom.value(f);
         LignesResultat.append(QString::fromRawData(nom.data(), nom.size()));
     }
 }
@@ -345,7 +345,7 @@ FamilySet Search::motsBlason(const ProgressCallback &progress)
     return R;
 }
 
-FamilySet Search::ChercherParMotRare(QStringView motRare, TestsCodes &tests) const
+FamilySet Search::ChercherParMotRare(QStringView motRare, TestsCodes &tests)
 {
     FamilySet R;
     const std::optional<QStringView> postings = postingsBlason(motRare);
@@ -356,6 +356,9 @@ FamilySet Search::ChercherParMotRare(QStringView motRare, TestsCodes &tests) con
     FamilySet familles = familiesOfPostings(*postings);
     if (!Candidats.empty())
         familles = IntersecterListes(familles, Candidats);
+    // So are the families that the filter of the search's end refuses.
+    if (bAvecTexte && (criteres.actif(Armoriaux) || criteres.actif(PaysRegions)))
+        std::erase_if(familles, [this](int f) { return !estAutorisee(f); });
     for (std::size_t i = 0; i < familles.size(); ++i) {
         precharger(m_base.ToRHnc_codes, familles, i);
         const QStringView blason = m_base.ToRHnc_codes.value(familles[i]);
@@ -417,19 +420,36 @@ FamilySet Search::ChercherParBalayage(TestsCodes &tests, const ProgressCallback 
 void Search::TraiterGroupesOU(FamilySet &R, const Tanaly &analyse, const ProgressCallback &progress)
 {
     static const GroupeOU groupeVide;
+    // The groups found by the pass stay bitmaps, intersected as such: their sets, often
+    // hundreds of thousands of families, are written out once, or only filter the others.
+    std::optional<CodeBitmaps::Bitmap> balayes;
     FamilySet courant;
+    bool parListes = false;
     for (int g = 0; g < analyse.co; ++g) {
         const GroupeOU &groupe = std::size_t(g) < analyse.OUm.size() ? analyse.OUm[g] : groupeVide;
         // A word that no blazon uses counts no family.
         int maximum = 0;
         for (const MotGroupe &mot : groupe)
             maximum = std::max(maximum, compteBlason(mot.code).value_or(0));
-        const FamilySet ensemble = maximum < seuilMotRare ? FamillesDuGroupe(groupe)
-                                                          : FamillesParBalayage(groupe, progress);
-        courant = g == 0 ? ensemble : IntersecterListes(ensemble, courant);
+        if (maximum >= seuilMotRare) {
+            CodeBitmaps::Bitmap b = FamillesParBalayage(groupe, progress);
+            if (balayes)
+                std::transform(balayes->begin(), balayes->end(), b.begin(), balayes->begin(),
+                               std::bit_and<>());
+            else
+                balayes = std::move(b);
+            continue;
+        }
+        const FamilySet ensemble = FamillesDuGroupe(groupe);
+        courant = parListes ? IntersecterListes(ensemble, courant) : ensemble;
+        parListes = true;
         if (courant.empty())
             break;
     }
+    if (balayes && parListes)
+        std::erase_if(courant, [&balayes](int f) { return !CodeBitmaps::contient(*balayes, f); });
+    else if (balayes)
+        courant = CodeBitmaps::familles(*balayes);
     if (courant.empty())
         R.clear();
     else if (R.empty())
@@ -450,16 +470,16 @@ FamilySet Search::FamillesDuGroupe(const GroupeOU &groupe) const
     return reunion(std::move(familles));
 }
 
-FamilySet Search::FamillesParBalayage(const GroupeOU &groupe, const ProgressCallback &progress)
+CodeBitmaps::Bitmap Search::FamillesParBalayage(const GroupeOU &groupe,
+                                                const ProgressCallback &progress)
 {
     // The bitmap of a code holds exactly the families whose coded blazon has it at a code
     // position: their union is the pass over the coded blazons.
-    const std::vector<std::uint32_t> motifs = motifsDe(groupe);
     const int n = int(m_base.ToRHnc_codes.size());
     ProgressReporter avance(progress, n);
-    FamilySet R = CodeBitmaps::familles(bitmapsBlason(groupe).reunion(motifs));
+    CodeBitmaps::Bitmap b = bitmapsBlason(groupe).reunion(motifsDe(groupe));
     avance.step(n - 1);
-    return R;
+    return b;
 }
 
 void Search::AppliquerExclusions(const Tanaly &exclus, const ProgressCallback &progress)

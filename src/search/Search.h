@@ -103,11 +103,13 @@ class Search
     Suite appliquerCriteres(const ProgressCallback &progress);
     bool memeMotDeuxZones() const;
 
-    FamilySet ChercherParMotRare(QStringView motRare, TestsCodes &tests) const;
+    FamilySet ChercherParMotRare(QStringView motRare, TestsCodes &tests);
     FamilySet ChercherParBalayage(TestsCodes &tests, const ProgressCallback &progress);
     void TraiterGroupesOU(FamilySet &R, const Tanaly &analyse, const ProgressCallback &progress);
     FamilySet FamillesDuGroupe(const GroupeOU &groupe) const;
-    FamilySet FamillesParBalayage(const GroupeOU &groupe, const ProgressCallback &progress);
+    // The families of the group's pass, as a bitmap.
+    CodeBitmaps::Bitmap FamillesParBalayage(const GroupeOU &groupe,
+                                            const ProgressCallback &progress);
     FamilySet ChercherParIndex(const AnalyseIndex &analyse, const base::IndexedTable &postCodes,
                                const text::TextTable &postings);
     FamilySet ChercherCimSup(const Tanaly &analyse, std::optional<QString> motRare,

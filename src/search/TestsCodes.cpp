@@ -46,8 +46,8 @@ TestsCodes::TestsCodes(const Parametres &parametres)
       m_sansEmaux(parametres.sansEmaux)
 {
     for (const QString &code : parametres.codesEmaux.mid(0, 15)) {
-        if (const std::uint32_t c = codeCompact(code))
-            m_emaux.push_back(c);
+        if (const std::uint32_t motif = motifCode(code))
+            m_emaux.push_back(motif);
     }
 }
 
@@ -89,10 +89,11 @@ QStringView TestsCodes::sansEmaux(QStringView blason)
     if (!m_sansEmaux)
         return blason;
     m_tampon.clear();
+    const char16_t *d = blason.utf16();
     const qsizetype n = blason.size() / 2;
     for (qsizetype i = 0; i < n; ++i) {
-        if (std::find(m_emaux.begin(), m_emaux.end(), codeAt(blason, i)) == m_emaux.end())
-            m_tampon.append(reinterpret_cast<const char16_t *>(blason.utf16()) + 2 * i, 2);
+        if (std::find(m_emaux.begin(), m_emaux.end(), motifAt(d, i)) == m_emaux.end())
+            m_tampon.append(d + 2 * i, 2);
     }
     return QStringView(m_tampon);
 }

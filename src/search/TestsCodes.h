@@ -69,6 +69,7 @@ class TestsCodes
     std::vector<Ligne> m_exclus;
     QStringList m_groupes;
     int m_codesAttendus = 0;
+    // The tincture codes as patterns (motifCode).
     std::vector<std::uint32_t> m_emaux;
     bool m_sansEmaux = false;
     std::u16string m_tampon;
