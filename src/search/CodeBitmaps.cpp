@@ -1,5 +1,6 @@
 #include "search/CodeBitmaps.h"
 
+#include "search/FamilyLines.h"
 #include "text/TextTable.h"
 
 #include <algorithm>
@@ -27,10 +28,8 @@ bool CodeBitmaps::deduire(std::uint32_t motif, const FamilySet &candidats)
         return false;
     Bitmap b((std::size_t(m_textes.size()) + 63) / 64, 0);
     std::size_t trouvees = 0;
-    for (int f : candidats) {
-        if (f < 0 || f >= m_textes.size() || contient(b, f))
-            continue;
-        const QStringView texte = m_textes.at(f);
+    // A family given twice counts once; one out of range has an empty text.
+    forEachLine(m_textes, candidats, [&](int f, QStringView texte) {
         const char16_t *d = texte.utf16();
         std::size_t ici = 0;
         for (qsizetype p = 0; p < texte.size() / 2; ++p) {
@@ -38,11 +37,11 @@ bool CodeBitmaps::deduire(std::uint32_t motif, const FamilySet &candidats)
             std::memcpy(&m, d + 2 * p, sizeof m);
             ici += m == motif ? 1 : 0;
         }
-        if (ici > 0) {
+        if (ici > 0 && !contient(b, f)) {
             b[std::size_t(f) / 64] |= std::uint64_t(1) << (std::size_t(f) % 64);
             trouvees += ici;
         }
-    }
+    });
     if (trouvees != *attendues)
         return false;
     m_bitmaps.emplace(motif, std::move(b));

@@ -5,6 +5,7 @@
 #include "base/ClassLists.h"
 #include "base/PaysRegions.h"
 #include "search/Analysers.h"
+#include "search/FamilyLines.h"
 #include "search/Messages.h"
 #include "search/TestsCodes.h"
 #include "text/TextTable.h"
@@ -79,16 +80,6 @@ FamilySet familiesOfGroup(const GroupeOU &groupe, const base::IndexedTable &post
         }
     }
     return reunion(std::move(familles));
-}
-
-// The first search after the load finds hardly any family line in the cache: passes over
-// scattered families ask for the line of the family this many places ahead.
-constexpr std::size_t avancePrechargement = 8;
-
-void precharger(const text::TextTable &table, const FamilySet &familles, std::size_t i)
-{
-    if (i + avancePrechargement < familles.size())
-        __builtin_prefetch(table.value(familles[i + avancePrechargement]).data());
 }
 
 // The code patterns (motifCode) of the words, in order.
@@ -287,18 +278,24 @@ std::optional<QStringView> Search::postingsBlason(QStringView code) const
     return postingsDe(m_base.tsRhCodes, m_base.tsRhPostings, code);
 }
 
-template <typename Mots> const CodeBitmaps &Search::bitmapsBlason(const Mots &mots)
+template <typename Mots> bool Search::bitmapsDeduits(const Mots &mots)
 {
-    std::vector<std::uint32_t> restants;
+    bool tous = true;
     for (const auto &mot : mots) {
         const std::uint32_t motif = motifCode(mot.code);
         if (m_bitmaps.connu(motif))
             continue;
         const std::optional<QStringView> postings = postingsBlason(mot.code);
         if (!m_bitmaps.deduire(motif, postings ? familiesOfPostings(*postings) : FamilySet()))
-            restants.push_back(motif);
+            tous = false;
     }
-    m_bitmaps.preparer(restants);
+    return tous;
+}
+
+template <typename Mots> const CodeBitmaps &Search::bitmapsBlason(const Mots &mots)
+{
+    if (!bitmapsDeduits(mots))
+        m_bitmaps.preparer(motifsDe(mots));
     return m_bitmaps;
 }
 
@@ -359,13 +356,11 @@ FamilySet Search::ChercherParMotRare(QStringView motRare, TestsCodes &tests)
     // So are the families that the filter of the search's end refuses.
     if (bAvecTexte && (criteres.actif(Armoriaux) || criteres.actif(PaysRegions)))
         std::erase_if(familles, [this](int f) { return !estAutorisee(f); });
-    for (std::size_t i = 0; i < familles.size(); ++i) {
-        precharger(m_base.ToRHnc_codes, familles, i);
-        const QStringView blason = m_base.ToRHnc_codes.value(familles[i]);
+    forEachLine(m_base.ToRHnc_codes, familles, [&](int f, QStringView blason) {
         if (!blason.isEmpty() &&
             (criteres.stricte ? tests.BlasonStrict(blason) : tests.BlasonConvient(blason)))
-            R.push_back(familles[i]);
-    }
+            R.push_back(f);
+    });
     return R;
 }
 
@@ -377,43 +372,42 @@ FamilySet Search::ChercherParBalayage(TestsCodes &tests, const ProgressCallback 
     std::optional<CodeBitmaps::Bitmap> porteurs;
     if (!motifs.empty())
         porteurs = bitmapsBlason(m_analyseBlason.analyse.vsMC).intersection(motifs);
-    // When the test asks only that every code occur, the bitmaps are its answer.
-    const bool presence = porteurs && !criteres.stricte && tests.presenceSeule();
     FamilySet R;
-    const auto tester = [&](int f) {
-        if (porteurs && !CodeBitmaps::contient(*porteurs, f))
-            return;
-        if (presence) {
-            R.push_back(f);
-            return;
-        }
-        const QStringView blason = m_base.ToRHnc_codes.value(f);
-        if (!blason.isEmpty() &&
-            (criteres.stricte ? tests.BlasonStrict(blason) : tests.BlasonConvient(blason)))
-            R.push_back(f);
+    const auto convient = [&](QStringView blason) {
+        return !blason.isEmpty() &&
+               (criteres.stricte ? tests.BlasonStrict(blason) : tests.BlasonConvient(blason));
     };
-    if (!Candidats.empty()) {
-        ProgressReporter avance(progress, int(Candidats.size()));
-        for (std::size_t i = 0; i < Candidats.size(); ++i) {
-            avance.step(int(i));
-            tester(Candidats[i]);
-        }
-    } else if (porteurs) {
-        const int n = int(m_base.ToRHnc_codes.size());
-        ProgressReporter avance(progress, n);
-        for (int f : CodeBitmaps::familles(*porteurs)) {
-            avance.step(f);
-            tester(f);
-        }
-        avance.step(n - 1);
-    } else {
+    if (Candidats.empty() && !porteurs) {
         const int n = int(m_base.ToRHnc_codes.size());
         ProgressReporter avance(progress, n);
         for (int f = 0; f < n; ++f) {
             avance.step(f);
-            tester(f);
+            if (convient(m_base.ToRHnc_codes.at(f)))
+                R.push_back(f);
         }
+        return R;
     }
+    FamilySet familles;
+    if (Candidats.empty())
+        familles = CodeBitmaps::familles(*porteurs);
+    else if (porteurs)
+        std::copy_if(Candidats.begin(), Candidats.end(), std::back_inserter(familles),
+                     [&porteurs](int f) { return CodeBitmaps::contient(*porteurs, f); });
+    else
+        familles = Candidats;
+    const int n = int(familles.size());
+    ProgressReporter avance(progress, n);
+    // When the test asks only that every code occur, the bitmaps are its answer.
+    if (porteurs && !criteres.stricte && tests.presenceSeule()) {
+        avance.step(n - 1);
+        return familles;
+    }
+    int i = 0;
+    forEachLine(m_base.ToRHnc_codes, familles, [&](int f, QStringView blason) {
+        avance.step(i++);
+        if (convient(blason))
+            R.push_back(f);
+    });
     return R;
 }
 
@@ -486,11 +480,11 @@ void Search::AppliquerExclusions(const Tanaly &exclus, const ProgressCallback &p
 {
     const TestsCodes tests = testsBlason({}, exclus.vsMC);
     // A blazon holding none of the excluded codes gets the answer of a blazon without codes;
-    // only the families in the bitmaps of those codes need the test. A few candidates are
-    // tested at once rather than by a pass building bitmaps not yet known.
+    // only the families in the bitmaps of those codes need the test. Candidates are tested
+    // at once rather than by a pass building bitmaps that the postings do not give.
     const std::vector<std::uint32_t> motifs = motifsDe(exclus.vsMC);
     std::optional<CodeBitmaps::Bitmap> porteurs;
-    if (Candidats.empty() || m_bitmaps.connus(motifs))
+    if (Candidats.empty() || bitmapsDeduits(exclus.vsMC))
         porteurs = bitmapsBlason(exclus.vsMC).reunion(motifs);
     const bool sansCodeExclu = tests.BlasonSansExclus(QStringView());
     const auto sansExclus = [&](int f, QStringView blason) {
@@ -498,11 +492,19 @@ void Search::AppliquerExclusions(const Tanaly &exclus, const ProgressCallback &p
                                                                 : sansCodeExclu;
     };
     if (!Candidats.empty()) {
+        FamilySet aTester;
+        if (porteurs && sansCodeExclu)
+            std::copy_if(Candidats.begin(), Candidats.end(), std::back_inserter(aTester),
+                         [&porteurs](int f) { return CodeBitmaps::contient(*porteurs, f); });
+        else
+            aTester = Candidats;
         // A family without a coded blazon cannot be shown to hold an excluded word: it stays.
-        std::erase_if(Candidats, [&](int f) {
-            const QStringView blason = m_base.ToRHnc_codes.value(f);
-            return !blason.isEmpty() && !sansExclus(f, blason);
+        FamilySet retirees;
+        forEachLine(m_base.ToRHnc_codes, aTester, [&](int f, QStringView blason) {
+            if (!blason.isEmpty() && !sansExclus(f, blason))
+                retirees.push_back(f);
         });
+        Candidats = differenceListes(Candidats, retirees);
         return;
     }
     const int n = int(m_base.ToRHnc_codes.size());

@@ -129,8 +129,12 @@ class Search
     std::optional<int> compteBlason(QStringView code) const;
     // Its posting list; nullopt when neither list has it.
     std::optional<QStringView> postingsBlason(QStringView code) const;
-    // The bitmaps of these blazon codes, found when first needed: from the postings when the
-    // code positions they hold are all those of the coded blazons, else by a pass over them.
+    // Finds the bitmaps of these blazon codes that their postings give (when the code
+    // positions in the families of the postings are all those of the coded blazons); true
+    // when every bitmap is then known.
+    template <typename Mots> bool bitmapsDeduits(const Mots &mots);
+    // The bitmaps of these blazon codes: those known, those the postings give, the others by a
+    // pass over the coded blazons.
     template <typename Mots> const CodeBitmaps &bitmapsBlason(const Mots &mots);
 
     const base::Base &m_base;
