@@ -18,7 +18,7 @@ namespace armorist::search {
 template <typename Visit>
 void forEachLine(const text::TextTable &table, const FamilySet &familles, Visit visit)
 {
-    constexpr std::size_t bloc = 32;
+    constexpr std::size_t bloc = 16;
     std::array<std::array<QStringView, bloc>, 2> lignes;
     const auto preparer = [&](std::size_t debut, std::array<QStringView, bloc> &l) {
         const std::size_t n = std::min(bloc, familles.size() - debut);

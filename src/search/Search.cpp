@@ -232,18 +232,60 @@ void Search::publier()
 // ---------------------------------------------------------------------------------------------
 // Allowed families: armorials (criterion 1) and countries (criterion 7)
 
+std::optional<bool> Search::CodesAscii::contient(QStringView pays) const
+{
+    bool trouve = false;
+    for (qsizetype p = 0; p + 1 < pays.size(); p += 2) {
+        const std::ptrdiff_t i = rang(pays[p], pays[p + 1]);
+        if (i < 0)
+            return std::nullopt;
+        trouve = trouve || choisis[std::size_t(i)];
+    }
+    return trouve;
+}
+
+std::ptrdiff_t Search::CodesAscii::rang(QChar a, QChar b)
+{
+    if (a.unicode() >= 128 || b.unicode() >= 128)
+        return -1;
+    const auto plie = [](char16_t c) { return c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c; };
+    return std::ptrdiff_t(plie(a.unicode()) * 128 + plie(b.unicode()));
+}
+
+std::optional<Search::CodesAscii> Search::codesChoisis(const base::PaysRegions &paysRegions)
+{
+    // Without countries or regions every family passes: the general test says so.
+    if (paysRegions.nbPays() + paysRegions.nbRegions() == 0)
+        return std::nullopt;
+    CodesAscii codes;
+    for (const QString &code : paysRegions.tsGeoSel().items()) {
+        if (code.size() != 2)
+            continue;
+        const std::ptrdiff_t i = CodesAscii::rang(code[0], code[1]);
+        // Beyond ASCII, letter case has more than two forms: the general test decides.
+        if (i < 0)
+            return std::nullopt;
+        codes.choisis[std::size_t(i)] = true;
+    }
+    return codes;
+}
+
 bool Search::FamilleDansPays(int famille)
 {
     const std::vector<int> &lignes = m_base.lignesPays;
     if (famille < 0 || std::size_t(famille) >= lignes.size())
         return m_paysRegions.FamilleDansPays(QStringView());
-    if (m_dansPays.empty())
+    if (m_dansPays.empty()) {
         m_dansPays.assign(m_base.famillesPays.size(), -1);
+        m_codesChoisis = codesChoisis(m_paysRegions);
+    }
     const std::size_t ligne = std::size_t(lignes[std::size_t(famille)]);
     signed char &dedans = m_dansPays[ligne];
     if (dedans < 0) {
         const QStringView pays = m_base.tsFamPays.value(m_base.famillesPays[ligne]);
-        dedans = m_paysRegions.FamilleDansPays(pays) ? 1 : 0;
+        const std::optional<bool> ascii =
+            m_codesChoisis ? m_codesChoisis->contient(pays) : std::nullopt;
+        dedans = ascii.value_or(m_paysRegions.FamilleDansPays(pays)) ? 1 : 0;
     }
     return dedans == 1;
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -148,6 +149,18 @@ class Search
     // FamilleDansPays of each distinct country text (base.famillesPays) during one search: -1
     // not yet known.
     std::vector<signed char> m_dansPays;
+    // The selected two-character codes of tsGeoSel when all are ASCII, letter case folded: a
+    // country text of ASCII codes is then tested by table lookups. Made with m_dansPays.
+    struct CodesAscii
+    {
+        std::bitset<128 * 128> choisis;
+        // Whether a code of the text is chosen; nullopt for a text beyond ASCII.
+        std::optional<bool> contient(QStringView pays) const;
+        // The table index of a code of two ASCII characters, capitals; -1 for another.
+        static std::ptrdiff_t rang(QChar a, QChar b);
+    };
+    static std::optional<CodesAscii> codesChoisis(const base::PaysRegions &paysRegions);
+    std::optional<CodesAscii> m_codesChoisis;
     // Kept from search to search: the coded blazons never change.
     CodeBitmaps m_bitmaps;
 };

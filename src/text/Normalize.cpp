@@ -2,7 +2,10 @@
 
 #include "text/CharTables.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace armorist::text {
 
@@ -11,23 +14,32 @@ namespace {
 constexpr int base = 129;
 
 // Value of every digit of ChiffresBase129 by its UTF-16 code, -1 for other characters.
-// All digits lie in the BMP, most below U+0100; the few above are looked up by search.
+// All digits lie in the BMP, most below U+0100; the few above (the Windows-1252 letters of
+// 0x80-0x9F) are found by a binary search of their sorted list: posting lists are full of them.
 struct DigitValues
 {
     std::array<int, 256> latin{};
+    std::vector<std::pair<char16_t, int>> autres;
     DigitValues()
     {
         latin.fill(-1);
         for (qsizetype i = 0; i < ChiffresBase129.size(); ++i) {
-            if (ChiffresBase129[i].unicode() < 256)
-                latin[ChiffresBase129[i].unicode()] = int(i);
+            const char16_t c = ChiffresBase129[i].unicode();
+            if (c < 256)
+                latin[c] = int(i);
+            else if (std::none_of(autres.begin(), autres.end(),
+                                  [c](const auto &a) { return a.first == c; }))
+                autres.emplace_back(c, int(i));
         }
+        std::sort(autres.begin(), autres.end());
     }
     int operator()(QChar c) const
     {
         if (c.unicode() < 256)
             return latin[c.unicode()];
-        return int(ChiffresBase129.indexOf(c));
+        const auto it = std::lower_bound(autres.begin(), autres.end(),
+                                         std::pair<char16_t, int>(c.unicode(), -1));
+        return it != autres.end() && it->first == c.unicode() ? it->second : -1;
     }
 };
 
