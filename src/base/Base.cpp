@@ -104,8 +104,9 @@ qsizetype Base::memoryUsage() const
           &tsCimPostCodes, &tsSupPostCodes, &tsNomCodes,    &tsNomMots,  &tsNomPostCodes,
           &tsComCodes,     &tsComMots,      &tsComPostCodes})
         bytes += t->memoryUsage();
-    for (const std::vector<int> *v : {&rangsArmoriaux, &lignesPays, &famillesPays})
+    for (const std::vector<int> *v : {&rangsArmoriaux, &lignesPays})
         bytes += qsizetype(v->capacity() * sizeof(int));
+    bytes += textesPays.memoryUsage();
     bytes += 3 * TrigramIndex::nbTrigrammes * qsizetype(sizeof(int));
     bytes += codesBlason.memoryUsage();
     return bytes;

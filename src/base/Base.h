@@ -40,10 +40,10 @@ struct Base
 
     // Built once at load for the armorial and country filters, one entry a family.
     std::vector<int> rangsArmoriaux; // catalogue rank of its armorial; -1: not in the catalogue
-    // Its tsFamPays line as a number among the distinct texts (few, and they repeat), and for
-    // each number the first family with that text: the country filter costs two array reads.
+    // Its tsFamPays line as a number among the distinct texts (few, and they repeat), and the
+    // text of each number, together in a small table: the country filter costs two array reads.
     std::vector<int> lignesPays;
-    std::vector<int> famillesPays;
+    text::TextTable textesPays;
     // Built once at load by one pass over ToRHnc_codes: the bitmaps of the frequent blazon
     // codes (PX or RH count of seuilMotFrequent or more) and the positions of every code.
     CodeIndex codesBlason;

@@ -271,7 +271,7 @@ void Database::indexerFiltres()
     const std::size_t n = std::size_t(std::max(0, base.nbFamilles));
     base.rangsArmoriaux.assign(n, -1);
     base.lignesPays.assign(n, 0);
-    base.famillesPays.clear();
+    base.textesPays.clear();
     // Families of one armorial follow each other: look a code up once per run.
     QStringView code;
     int rang = -1;
@@ -286,8 +286,8 @@ void Database::indexerFiltres()
         const QStringView pays = base.tsFamPays.value(f);
         auto numero = numeros.constFind(pays);
         if (numero == numeros.constEnd()) {
-            numero = numeros.insert(pays, int(base.famillesPays.size()));
-            base.famillesPays.push_back(f);
+            numero = numeros.insert(pays, int(base.textesPays.size()));
+            base.textesPays.append(pays);
         }
         base.lignesPays[std::size_t(f)] = *numero;
     }

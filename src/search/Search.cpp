@@ -276,13 +276,13 @@ bool Search::FamilleDansPays(int famille)
     if (famille < 0 || std::size_t(famille) >= lignes.size())
         return m_paysRegions.FamilleDansPays(QStringView());
     if (m_dansPays.empty()) {
-        m_dansPays.assign(m_base.famillesPays.size(), -1);
+        m_dansPays.assign(std::size_t(m_base.textesPays.size()), -1);
         m_codesChoisis = codesChoisis(m_paysRegions);
     }
     const std::size_t ligne = std::size_t(lignes[std::size_t(famille)]);
     signed char &dedans = m_dansPays[ligne];
     if (dedans < 0) {
-        const QStringView pays = m_base.tsFamPays.value(m_base.famillesPays[ligne]);
+        const QStringView pays = m_base.textesPays.value(qsizetype(ligne));
         const std::optional<bool> ascii =
             m_codesChoisis ? m_codesChoisis->contient(pays) : std::nullopt;
         dedans = ascii.value_or(m_paysRegions.FamilleDansPays(pays)) ? 1 : 0;

@@ -146,7 +146,7 @@ class Search
     bool m_bCandidats = false;
     int m_nbClassesAjout = 0;
     AnalyseBlason m_analyseBlason;
-    // FamilleDansPays of each distinct country text (base.famillesPays) during one search: -1
+    // FamilleDansPays of each distinct country text (base.textesPays) during one search: -1
     // not yet known.
     std::vector<signed char> m_dansPays;
     // The selected two-character codes of tsGeoSel when all are ASCII, letter case folded: a
