@@ -107,6 +107,7 @@ qsizetype Base::memoryUsage() const
     for (const std::vector<int> *v : {&rangsArmoriaux, &lignesPays})
         bytes += qsizetype(v->capacity() * sizeof(int));
     bytes += textesPays.memoryUsage();
+    bytes += qsizetype(publiables.capacity() * sizeof(std::uint64_t));
     bytes += 3 * TrigramIndex::nbTrigrammes * qsizetype(sizeof(int));
     bytes += codesBlason.memoryUsage();
     return bytes;

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace armorist::base {
@@ -40,6 +41,9 @@ struct Base
 
     // Built once at load for the armorial and country filters, one entry a family.
     std::vector<int> rangsArmoriaux; // catalogue rank of its armorial; -1: not in the catalogue
+    // Bit f set when family f's armorial is in the catalogue (rangsArmoriaux[f] >= 0): what
+    // publication keeps, in 50 KB for 400 000 families rather than 1.6 MB read at random.
+    std::vector<std::uint64_t> publiables;
     // Its tsFamPays line as a number among the distinct texts (few, and they repeat), and the
     // text of each number, together in a small table: the country filter costs two array reads.
     std::vector<int> lignesPays;

@@ -271,6 +271,7 @@ void Database::indexerFiltres()
     const std::size_t n = std::size_t(std::max(0, base.nbFamilles));
     base.rangsArmoriaux.assign(n, -1);
     base.lignesPays.assign(n, 0);
+    base.publiables.assign((n + 63) / 64, 0);
     base.textesPays.clear();
     // Families of one armorial follow each other: look a code up once per run.
     QStringView code;
@@ -283,6 +284,8 @@ void Database::indexerFiltres()
             rang = int(catalogue.rang(ref));
         }
         base.rangsArmoriaux[std::size_t(f)] = rang;
+        if (rang >= 0)
+            base.publiables[std::size_t(f) / 64] |= std::uint64_t(1) << (std::size_t(f) % 64);
         const QStringView pays = base.tsFamPays.value(f);
         auto numero = numeros.constFind(pays);
         if (numero == numeros.constEnd()) {

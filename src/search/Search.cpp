@@ -215,10 +215,8 @@ Search::Suite Search::appliquerCriteres(const ProgressCallback &progress)
 
 void Search::publier()
 {
-    const std::vector<int> &rangs = m_base.rangsArmoriaux;
-    std::erase_if(Candidats, [&rangs](int f) {
-        return f < 0 || std::size_t(f) >= rangs.size() || rangs[std::size_t(f)] < 0;
-    });
+    std::erase_if(Candidats,
+                  [this](int f) { return !CodeBitmaps::contient(m_base.publiables, f); });
     NbFamillesTrouvees = int(Candidats.size());
     LignesResultat.reserve(NbFamillesTrouvees);
     // The lines share the characters of tsFamNom, which stays unchanged for the whole run:
