@@ -2,10 +2,8 @@
 
 #include "text/CharTables.h"
 
-#include <algorithm>
 #include <array>
-#include <utility>
-#include <vector>
+#include <cstdint>
 
 namespace armorist::text {
 
@@ -13,33 +11,23 @@ namespace {
 
 constexpr int base = 129;
 
-// Value of every digit of ChiffresBase129 by its UTF-16 code, -1 for other characters.
-// All digits lie in the BMP, most below U+0100; the few above (the Windows-1252 letters of
-// 0x80-0x9F) are found by a binary search of their sorted list: posting lists are full of them.
+// Value of every digit of ChiffresBase129 by its UTF-16 code, -1 for other characters. All
+// digits lie in the BMP; a table of every UTF-16 unit (64 KB, of which posting lists touch a
+// few lines) answers without a branch, the Windows-1252 letters of 0x80-0x9F included.
 struct DigitValues
 {
-    std::array<int, 256> latin{};
-    std::vector<std::pair<char16_t, int>> autres;
+    static constexpr std::uint8_t aucun = 0xFF;
+    std::array<std::uint8_t, 0x10000> valeurs{};
     DigitValues()
     {
-        latin.fill(-1);
-        for (qsizetype i = 0; i < ChiffresBase129.size(); ++i) {
-            const char16_t c = ChiffresBase129[i].unicode();
-            if (c < 256)
-                latin[c] = int(i);
-            else if (std::none_of(autres.begin(), autres.end(),
-                                  [c](const auto &a) { return a.first == c; }))
-                autres.emplace_back(c, int(i));
-        }
-        std::sort(autres.begin(), autres.end());
+        valeurs.fill(aucun);
+        for (qsizetype i = 0; i < ChiffresBase129.size(); ++i)
+            valeurs[ChiffresBase129[i].unicode()] = std::uint8_t(i);
     }
     int operator()(QChar c) const
     {
-        if (c.unicode() < 256)
-            return latin[c.unicode()];
-        const auto it = std::lower_bound(autres.begin(), autres.end(),
-                                         std::pair<char16_t, int>(c.unicode(), -1));
-        return it != autres.end() && it->first == c.unicode() ? it->second : -1;
+        const std::uint8_t v = valeurs[c.unicode()];
+        return v == aucun ? -1 : int(v);
     }
 };
 
