@@ -20,6 +20,14 @@ std::array<QString, 16> construireCodesEmaux(const IndexedTable &tsTmCodes,
     return codes;
 }
 
+CodeIndex indexerCodesBlason(const Base &base)
+{
+    std::vector<std::uint32_t> frequents = motifsFrequents(base.tsPxCodes, base.tsPxListe);
+    const std::vector<std::uint32_t> rh = motifsFrequents(base.tsRhCodes, base.tsRhListe);
+    frequents.insert(frequents.end(), rh.begin(), rh.end());
+    return CodeIndex(base.ToRHnc_codes, frequents);
+}
+
 text::TextTable majuscules(const text::TextTable &words)
 {
     text::TextTable folded;
@@ -97,9 +105,12 @@ qsizetype Base::memoryUsage() const
           &tsCimPostCodes, &tsSupPostCodes, &tsNomCodes,    &tsNomMots,  &tsNomPostCodes,
           &tsComCodes,     &tsComMots,      &tsComPostCodes})
         bytes += t->memoryUsage();
-    for (const std::vector<int> *v : {&rangsArmoriaux, &lignesPays, &famillesPays})
+    for (const std::vector<int> *v : {&rangsArmoriaux, &lignesPays})
         bytes += qsizetype(v->capacity() * sizeof(int));
+    bytes += textesPays.memoryUsage();
+    bytes += qsizetype(publiables.capacity() * sizeof(std::uint64_t));
     bytes += 3 * TrigramIndex::nbTrigrammes * qsizetype(sizeof(int));
+    bytes += codesBlason.memoryUsage();
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CodeIndex.h"
 #include "base/IndexedTable.h"
 #include "base/LoadReport.h"
 #include "base/Records.h"
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace armorist::base {
@@ -39,10 +41,16 @@ struct Base
 
     // Built once at load for the armorial and country filters, one entry a family.
     std::vector<int> rangsArmoriaux; // catalogue rank of its armorial; -1: not in the catalogue
-    // Its tsFamPays line as a number among the distinct texts (few, and they repeat), and for
-    // each number the first family with that text: the country filter costs two array reads.
+    // Bit f set when family f's armorial is in the catalogue (rangsArmoriaux[f] >= 0): what
+    // publication keeps, in 50 KB for 400 000 families rather than 1.6 MB read at random.
+    std::vector<std::uint64_t> publiables;
+    // Its tsFamPays line as a number among the distinct texts (few, and they repeat), and the
+    // text of each number, together in a small table: the country filter costs two array reads.
     std::vector<int> lignesPays;
-    std::vector<int> famillesPays;
+    text::TextTable textesPays;
+    // Built once at load by one pass over ToRHnc_codes: the bitmaps of the frequent blazon
+    // codes (PX or RH count of seuilMotFrequent or more) and the positions of every code.
+    CodeIndex codesBlason;
 
     // Trigram indexes over tsFamNom, tsNomMots, tsComMots (the last two may be empty).
     TrigramIndex tsIdxFam;
@@ -122,6 +130,9 @@ std::array<QString, 16> construireCodesEmaux(const IndexedTable &tsTmCodes,
                                              const IndexedTable &tsTmMots,
                                              const IndexedTable &tsPmCodes,
                                              const IndexedTable &tsPmMots);
+
+// The pass of codesBlason over the coded blazons, for the frequent codes of the PX and RH lists.
+CodeIndex indexerCodesBlason(const Base &base);
 
 // DesaccentuerMaj of every line, same order (majRS, majCM, majSM, majDV).
 text::TextTable majuscules(const text::TextTable &words);

@@ -80,8 +80,8 @@ void checkParallel(const QString &table, qsizetype lines, const QString &other, 
 
 Database::CountryLines Database::numeroterPays(text::TextTable lines)
 {
-    // Each line's text as a number among the distinct texts (few, and they repeat), and for
-    // each number the first family with that text: the country filter costs two array reads.
+    // Each line's text as a number among the distinct texts (few, and they repeat): the country
+    // filter tests each text once per search.
     CountryLines countries;
     countries.lignes.reserve(std::size_t(lines.size()));
     QHash<QStringView, int> numeros;
@@ -89,8 +89,8 @@ Database::CountryLines Database::numeroterPays(text::TextTable lines)
         const QStringView pays = lines.at(f);
         auto numero = numeros.constFind(pays);
         if (numero == numeros.constEnd()) {
-            numero = numeros.insert(pays, int(countries.familles.size()));
-            countries.familles.push_back(int(f));
+            numero = numeros.insert(pays, int(countries.textes.size()));
+            countries.textes.append(pays);
         }
         countries.lignes.push_back(*numero);
     }
@@ -334,6 +334,7 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
     base.nbFamilles = int(base.tsFamRef.size());
     indexerFiltres(std::move(countries));
     base.ToRHnc_codes = std::move(arx106);
+    base.codesBlason = indexerCodesBlason(base);
 
     base.CodesEmaux =
         construireCodesEmaux(base.tsTmCodes, base.tsTmMots, base.tsPmCodes, base.tsPmMots);
@@ -358,6 +359,7 @@ void Database::indexerFiltres(CountryLines countries)
 {
     const std::size_t n = std::size_t(std::max(0, base.nbFamilles));
     base.rangsArmoriaux.assign(n, -1);
+    base.publiables.assign((n + 63) / 64, 0);
     // Families of one armorial follow each other: look a code up once per run.
     QStringView code;
     int rang = -1;
@@ -368,20 +370,22 @@ void Database::indexerFiltres(CountryLines countries)
             rang = int(catalogue.rang(ref));
         }
         base.rangsArmoriaux[std::size_t(f)] = rang;
+        if (rang >= 0)
+            base.publiables[std::size_t(f) / 64] |= std::uint64_t(1) << (std::size_t(f) % 64);
     }
     // Families past the end of a short country file have the empty text.
     if (countries.lignes.size() < n) {
-        const auto vide = std::find_if(countries.familles.begin(), countries.familles.end(),
-                                       [&](int f) { return countries.lines.at(f).isEmpty(); });
-        const int numero = int(vide - countries.familles.begin());
-        if (vide == countries.familles.end())
-            countries.familles.push_back(int(countries.lignes.size()));
-        countries.lignes.resize(n, numero);
+        qsizetype vide = 0;
+        while (vide < countries.textes.size() && !countries.textes.at(vide).isEmpty())
+            ++vide;
+        if (vide == countries.textes.size())
+            countries.textes.append(u"");
+        countries.lignes.resize(n, int(vide));
     }
     countries.lignes.resize(n);
     base.tsFamPays = std::move(countries.lines);
     base.lignesPays = std::move(countries.lignes);
-    base.famillesPays = std::move(countries.familles);
+    base.textesPays = std::move(countries.textes);
 }
 
 bool Database::prefixerTrigrammes(TaggedRecords &t104)

@@ -101,7 +101,7 @@ class Database
     {
         text::TextTable lines;
         std::vector<int> lignes;
-        std::vector<int> familles;
+        text::TextTable textes;
     };
     static CountryLines numeroterPays(text::TextTable lines);
 

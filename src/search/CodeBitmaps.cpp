@@ -1,5 +1,6 @@
 #include "search/CodeBitmaps.h"
 
+#include "search/FamilyLines.h"
 #include "text/TextTable.h"
 
 #include <algorithm>
@@ -8,78 +9,81 @@
 
 namespace armorist::search {
 
-CodeBitmaps::CodeBitmaps(const text::TextTable &textes) : m_textes(textes) {}
+CodeBitmaps::CodeBitmaps(const text::TextTable &textes, const base::CodeIndex &index)
+    : m_textes(textes), m_index(index)
+{
+}
+
+std::optional<std::size_t> CodeBitmaps::occurrences(std::uint32_t motif) const
+{
+    if (const std::optional<std::size_t> n = m_index.occurrences(motif))
+        return n;
+    return m_passe.occurrences(motif);
+}
+
+bool CodeBitmaps::deduire(std::uint32_t motif, const FamilySet &candidats)
+{
+    const std::optional<std::size_t> attendues = occurrences(motif);
+    if (!attendues)
+        return false;
+    Bitmap b((std::size_t(m_textes.size()) + 63) / 64, 0);
+    std::size_t trouvees = 0;
+    // A family given twice counts once; one out of range has an empty text.
+    forEachLine(m_textes, candidats, [&](int f, QStringView texte) {
+        const char16_t *d = texte.utf16();
+        std::size_t ici = 0;
+        for (qsizetype p = 0; p < texte.size() / 2; ++p) {
+            std::uint32_t m;
+            std::memcpy(&m, d + 2 * p, sizeof m);
+            ici += m == motif ? 1 : 0;
+        }
+        if (ici > 0 && !contient(b, f)) {
+            b[std::size_t(f) / 64] |= std::uint64_t(1) << (std::size_t(f) % 64);
+            trouvees += ici;
+        }
+    });
+    if (trouvees != *attendues)
+        return false;
+    m_bitmaps.emplace(motif, std::move(b));
+    return true;
+}
 
 void CodeBitmaps::preparer(const std::vector<std::uint32_t> &motifs)
 {
     std::vector<std::uint32_t> manquants;
     for (std::uint32_t motif : motifs) {
-        if (!m_bitmaps.contains(motif) &&
-            std::find(manquants.begin(), manquants.end(), motif) == manquants.end())
+        if (!connu(motif))
             manquants.push_back(motif);
     }
     if (manquants.empty())
         return;
-    // Patterns of two ASCII units are found by a table, the others by a search of the list.
-    // A pattern not asked for sets its bit in one more bitmap, thrown away: the pass does not
-    // branch on what it finds.
-    constexpr std::size_t ascii = 128;
-    const std::size_t rebut = manquants.size();
-    std::vector<std::size_t> rangAscii(ascii * ascii, rebut);
-    std::vector<std::uint32_t> autres;
-    std::vector<std::size_t> rangsAutres;
-    for (std::size_t k = 0; k < manquants.size(); ++k) {
-        char16_t unites[2];
-        std::memcpy(unites, &manquants[k], sizeof unites);
-        if (unites[0] < ascii && unites[1] < ascii) {
-            rangAscii[unites[0] * ascii + unites[1]] = k;
-        } else {
-            autres.push_back(manquants[k]);
-            rangsAutres.push_back(k);
-        }
-    }
-    const int n = int(m_textes.size());
-    const std::size_t largeur = (std::size_t(n) + 63) / 64;
-    std::vector<std::uint64_t> bits((manquants.size() + 1) * largeur, 0);
-    for (int f = 0; f < n; ++f) {
-        const QStringView texte = m_textes.at(f);
-        const char16_t *d = texte.utf16();
-        const std::size_t mot = std::size_t(f) / 64;
-        const std::uint64_t bit = std::uint64_t(1) << (std::size_t(f) % 64);
-        const qsizetype positions = texte.size() / 2;
-        for (qsizetype i = 0; i < positions; ++i) {
-            const char16_t a = d[2 * i];
-            const char16_t b = d[2 * i + 1];
-            std::size_t k = rebut;
-            if (a < ascii && b < ascii) {
-                k = rangAscii[a * ascii + b];
-            } else {
-                std::uint32_t motif;
-                std::memcpy(&motif, d + 2 * i, sizeof motif);
-                const auto it = std::find(autres.begin(), autres.end(), motif);
-                if (it != autres.end())
-                    k = rangsAutres[std::size_t(it - autres.begin())];
-            }
-            bits[k * largeur + mot] |= bit;
-        }
-    }
-    for (std::size_t k = 0; k < manquants.size(); ++k) {
-        const auto debut = bits.begin() + std::ptrdiff_t(k * largeur);
-        m_bitmaps.emplace(manquants[k], Bitmap(debut, debut + std::ptrdiff_t(largeur)));
-    }
+    m_passe = base::CodeIndex(m_textes, manquants);
+    m_bitmaps.merge(m_passe.takeBitmaps());
+}
+
+bool CodeBitmaps::connu(std::uint32_t motif) const
+{
+    return m_bitmaps.contains(motif) || m_index.bitmap(motif) != nullptr;
 }
 
 bool CodeBitmaps::connus(const std::vector<std::uint32_t> &motifs) const
 {
     return std::all_of(motifs.begin(), motifs.end(),
-                       [this](std::uint32_t motif) { return m_bitmaps.contains(motif); });
+                       [this](std::uint32_t motif) { return connu(motif); });
+}
+
+const CodeBitmaps::Bitmap &CodeBitmaps::bitmap(std::uint32_t motif) const
+{
+    if (const Bitmap *b = m_index.bitmap(motif))
+        return *b;
+    return m_bitmaps.at(motif);
 }
 
 CodeBitmaps::Bitmap CodeBitmaps::reunion(const std::vector<std::uint32_t> &motifs) const
 {
     Bitmap r((std::size_t(m_textes.size()) + 63) / 64, 0);
     for (std::uint32_t motif : motifs) {
-        const Bitmap &b = m_bitmaps.at(motif);
+        const Bitmap &b = bitmap(motif);
         for (std::size_t w = 0; w < r.size(); ++w)
             r[w] |= b[w];
     }
@@ -88,9 +92,9 @@ CodeBitmaps::Bitmap CodeBitmaps::reunion(const std::vector<std::uint32_t> &motif
 
 CodeBitmaps::Bitmap CodeBitmaps::intersection(const std::vector<std::uint32_t> &motifs) const
 {
-    Bitmap r = m_bitmaps.at(motifs.front());
+    Bitmap r = bitmap(motifs.front());
     for (std::uint32_t motif : motifs) {
-        const Bitmap &b = m_bitmaps.at(motif);
+        const Bitmap &b = bitmap(motif);
         for (std::size_t w = 0; w < r.size(); ++w)
             r[w] &= b[w];
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/CodeIndex.h"
 #include "search/FamilySets.h"
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -13,22 +15,28 @@ class TextTable;
 namespace armorist::search {
 
 // Family bitmaps of word codes: bit f is set when the coded text of family f holds the code at
-// a code position (the test of contientUnMotif). They are built from the coded texts
-// themselves, one pass for every code not yet known, and kept for the next searches: a pass
-// over the coded texts may then skip every family outside them and find the same families.
+// a code position (the test of contientUnMotif). Those of the load's index come first; the
+// others are found from the coded texts themselves and kept for the next searches: a pass over
+// the coded texts may then skip every family outside them and find the same families.
 class CodeBitmaps
 {
   public:
-    using Bitmap = std::vector<std::uint64_t>;
+    using Bitmap = base::CodeIndex::Bitmap;
 
-    explicit CodeBitmaps(const text::TextTable &textes);
+    CodeBitmaps(const text::TextTable &textes, const base::CodeIndex &index);
 
-    // Builds, in one pass over the texts, the bitmaps of the patterns (motifCode) not yet known.
+    // Keeps the bitmap of a pattern made of the candidate families that hold it, when their
+    // code positions holding it are all those of the texts: then no other family holds it,
+    // and the bitmap is exact whatever the candidates were. False (nothing kept) otherwise, or
+    // when the positions were never counted.
+    bool deduire(std::uint32_t motif, const FamilySet &candidats);
+    // Builds, in one pass over the texts, the bitmaps of the patterns not yet known.
     void preparer(const std::vector<std::uint32_t> &motifs);
-    // Whether the bitmaps of all the patterns are built.
+    // Whether the bitmap of the pattern / of every pattern is known.
+    bool connu(std::uint32_t motif) const;
     bool connus(const std::vector<std::uint32_t> &motifs) const;
     // The families holding any of the patterns / all of them (at least one), as a bitmap.
-    // Every pattern must have been prepared.
+    // Every pattern must be known.
     Bitmap reunion(const std::vector<std::uint32_t> &motifs) const;
     Bitmap intersection(const std::vector<std::uint32_t> &motifs) const;
 
@@ -42,8 +50,14 @@ class CodeBitmaps
     static FamilySet familles(const Bitmap &bitmap);
 
   private:
+    const Bitmap &bitmap(std::uint32_t motif) const;
+    std::optional<std::size_t> occurrences(std::uint32_t motif) const;
+
     const text::TextTable &m_textes;
+    const base::CodeIndex &m_index;
     std::unordered_map<std::uint32_t, Bitmap> m_bitmaps;
+    // The counts of this object's last pass, for an index that has none.
+    base::CodeIndex m_passe;
 };
 
 } // namespace armorist::search

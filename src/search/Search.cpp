@@ -5,10 +5,13 @@
 #include "base/ClassLists.h"
 #include "base/PaysRegions.h"
 #include "search/Analysers.h"
+#include "search/FamilyLines.h"
 #include "search/Messages.h"
 #include "search/TestsCodes.h"
+#include "text/TextTable.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace armorist::search {
 
@@ -16,7 +19,7 @@ namespace {
 
 // Below this many families a word is searched through its postings; from it on, by a pass over
 // the coded blazons.
-constexpr int seuilMotRare = 25000;
+constexpr int seuilMotRare = base::seuilMotFrequent;
 // Start of the search for the smallest count.
 constexpr int minimumInitial = 1000000;
 // An OR group of this many words was cut (the size of a group in the original tables).
@@ -42,18 +45,27 @@ std::optional<int> compte(const base::IndexedTable &codes, const text::TextTable
 }
 
 std::optional<QByteArrayView> postingsDe(const base::IndexedTable &codes,
-                                      const text::ByteTable &postings, QStringView code)
+                                         const text::ByteTable &postings, QStringView code)
 {
     const qsizetype i = codes.IndexOf(code);
     return i < 0 ? std::nullopt : std::optional<QByteArrayView>(postings.value(i));
 }
 
-// Union of many sets at once: concatenated, sorted, deduplicated.
+// Union of many sets at once: concatenated, then sorted and deduplicated, through a bitmap of
+// the families when they are many (linear in their count and the highest number).
 FamilySet reunion(std::vector<int> &&familles)
 {
-    std::sort(familles.begin(), familles.end());
-    familles.erase(std::unique(familles.begin(), familles.end()), familles.end());
-    return std::move(familles);
+    constexpr std::size_t peu = 256;
+    const auto [mini, maxi] = std::minmax_element(familles.begin(), familles.end());
+    if (familles.size() < peu || *mini < 0) {
+        std::sort(familles.begin(), familles.end());
+        familles.erase(std::unique(familles.begin(), familles.end()), familles.end());
+        return std::move(familles);
+    }
+    CodeBitmaps::Bitmap bitmap(std::size_t(*maxi) / 64 + 1, 0);
+    for (int f : familles)
+        bitmap[std::size_t(f) / 64] |= std::uint64_t(1) << (std::size_t(f) % 64);
+    return CodeBitmaps::familles(bitmap);
 }
 
 // Families of any word of an OR group, looked up in one word index.
@@ -84,7 +96,7 @@ template <typename Mots> std::vector<std::uint32_t> motifsDe(const Mots &mots)
 Search::Search(const base::Base &base, const base::Catalogue &catalogue,
                const base::PaysRegions &paysRegions, const base::ClassLists &classes)
     : m_base(base), m_catalogue(catalogue), m_paysRegions(paysRegions), m_classes(classes),
-      m_bitmaps(base.ToRHnc_codes)
+      m_bitmaps(base.ToRHnc_codes, base.codesBlason)
 {
 }
 
@@ -203,10 +215,8 @@ Search::Suite Search::appliquerCriteres(const ProgressCallback &progress)
 
 void Search::publier()
 {
-    const std::vector<int> &rangs = m_base.rangsArmoriaux;
-    std::erase_if(Candidats, [&rangs](int f) {
-        return f < 0 || std::size_t(f) >= rangs.size() || rangs[std::size_t(f)] < 0;
-    });
+    std::erase_if(Candidats,
+                  [this](int f) { return !CodeBitmaps::contient(m_base.publiables, f); });
     NbFamillesTrouvees = int(Candidats.size());
     LignesResultat.reserve(NbFamillesTrouvees);
     // The lines share the characters of tsFamNom, which stays unchanged for the whole run:
@@ -220,18 +230,60 @@ void Search::publier()
 // ---------------------------------------------------------------------------------------------
 // Allowed families: armorials (criterion 1) and countries (criterion 7)
 
+std::optional<bool> Search::CodesAscii::contient(QStringView pays) const
+{
+    bool trouve = false;
+    for (qsizetype p = 0; p + 1 < pays.size(); p += 2) {
+        const std::ptrdiff_t i = rang(pays[p], pays[p + 1]);
+        if (i < 0)
+            return std::nullopt;
+        trouve = trouve || choisis[std::size_t(i)];
+    }
+    return trouve;
+}
+
+std::ptrdiff_t Search::CodesAscii::rang(QChar a, QChar b)
+{
+    if (a.unicode() >= 128 || b.unicode() >= 128)
+        return -1;
+    const auto plie = [](char16_t c) { return c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c; };
+    return std::ptrdiff_t(plie(a.unicode()) * 128 + plie(b.unicode()));
+}
+
+std::optional<Search::CodesAscii> Search::codesChoisis(const base::PaysRegions &paysRegions)
+{
+    // Without countries or regions every family passes: the general test says so.
+    if (paysRegions.nbPays() + paysRegions.nbRegions() == 0)
+        return std::nullopt;
+    CodesAscii codes;
+    for (const QString &code : paysRegions.tsGeoSel().items()) {
+        if (code.size() != 2)
+            continue;
+        const std::ptrdiff_t i = CodesAscii::rang(code[0], code[1]);
+        // Beyond ASCII, letter case has more than two forms: the general test decides.
+        if (i < 0)
+            return std::nullopt;
+        codes.choisis[std::size_t(i)] = true;
+    }
+    return codes;
+}
+
 bool Search::FamilleDansPays(int famille)
 {
     const std::vector<int> &lignes = m_base.lignesPays;
     if (famille < 0 || std::size_t(famille) >= lignes.size())
         return m_paysRegions.FamilleDansPays(QStringView());
-    if (m_dansPays.empty())
-        m_dansPays.assign(m_base.famillesPays.size(), -1);
+    if (m_dansPays.empty()) {
+        m_dansPays.assign(std::size_t(m_base.textesPays.size()), -1);
+        m_codesChoisis = codesChoisis(m_paysRegions);
+    }
     const std::size_t ligne = std::size_t(lignes[std::size_t(famille)]);
     signed char &dedans = m_dansPays[ligne];
     if (dedans < 0) {
-        const QStringView pays = m_base.tsFamPays.value(m_base.famillesPays[ligne]);
-        dedans = m_paysRegions.FamilleDansPays(pays) ? 1 : 0;
+        const QStringView pays = m_base.textesPays.value(qsizetype(ligne));
+        const std::optional<bool> ascii =
+            m_codesChoisis ? m_codesChoisis->contient(pays) : std::nullopt;
+        dedans = ascii.value_or(m_paysRegions.FamilleDansPays(pays)) ? 1 : 0;
     }
     return dedans == 1;
 }
@@ -266,22 +318,24 @@ std::optional<QByteArrayView> Search::postingsBlason(QStringView code) const
     return postingsDe(m_base.tsRhCodes, m_base.tsRhPostings, code);
 }
 
-const CodeBitmaps &Search::bitmapsBlason(std::vector<std::uint32_t> motifs)
+template <typename Mots> bool Search::bitmapsDeduits(const Mots &mots)
 {
-    if (!m_bitmapsFrequents) {
-        // The words that the searches would pass over the coded blazons for, all in one pass.
-        const auto frequents = [&motifs](const base::IndexedTable &codes,
-                                         const text::TextTable &comptes) {
-            for (qsizetype i = 0; i < codes.size(); ++i) {
-                if (lireCompte(comptes.value(i)).value_or(0) >= seuilMotRare)
-                    motifs.push_back(motifCode(codes.at(i)));
-            }
-        };
-        frequents(m_base.tsPxCodes, m_base.tsPxListe);
-        frequents(m_base.tsRhCodes, m_base.tsRhListe);
-        m_bitmapsFrequents = true;
+    bool tous = true;
+    for (const auto &mot : mots) {
+        const std::uint32_t motif = motifCode(mot.code);
+        if (m_bitmaps.connu(motif))
+            continue;
+        const std::optional<QByteArrayView> postings = postingsBlason(mot.code);
+        if (!m_bitmaps.deduire(motif, postings ? familiesOfPostings(*postings) : FamilySet()))
+            tous = false;
     }
-    m_bitmaps.preparer(motifs);
+    return tous;
+}
+
+template <typename Mots> const CodeBitmaps &Search::bitmapsBlason(const Mots &mots)
+{
+    if (!bitmapsDeduits(mots))
+        m_bitmaps.preparer(motifsDe(mots));
     return m_bitmaps;
 }
 
@@ -328,18 +382,25 @@ FamilySet Search::motsBlason(const ProgressCallback &progress)
     return R;
 }
 
-FamilySet Search::ChercherParMotRare(QStringView motRare, TestsCodes &tests) const
+FamilySet Search::ChercherParMotRare(QStringView motRare, TestsCodes &tests)
 {
     FamilySet R;
     const std::optional<QByteArrayView> postings = postingsBlason(motRare);
     if (!postings)
         return R;
-    for (int f : familiesOfPostings(*postings)) {
-        const QStringView blason = m_base.ToRHnc_codes.value(f);
+    // The candidates found so far are what this set is intersected with: a family outside
+    // them needs no test.
+    FamilySet familles = familiesOfPostings(*postings);
+    if (!Candidats.empty())
+        familles = IntersecterListes(familles, Candidats);
+    // So are the families that the filter of the search's end refuses.
+    if (bAvecTexte && (criteres.actif(Armoriaux) || criteres.actif(PaysRegions)))
+        std::erase_if(familles, [this](int f) { return !estAutorisee(f); });
+    forEachLine(m_base.ToRHnc_codes, familles, [&](int f, QStringView blason) {
         if (!blason.isEmpty() &&
             (criteres.stricte ? tests.BlasonStrict(blason) : tests.BlasonConvient(blason)))
             R.push_back(f);
-    }
+    });
     return R;
 }
 
@@ -350,57 +411,79 @@ FamilySet Search::ChercherParBalayage(TestsCodes &tests, const ProgressCallback 
     const std::vector<std::uint32_t> motifs = motifsDe(m_analyseBlason.analyse.vsMC);
     std::optional<CodeBitmaps::Bitmap> porteurs;
     if (!motifs.empty())
-        porteurs = bitmapsBlason(motifs).intersection(motifs);
+        porteurs = bitmapsBlason(m_analyseBlason.analyse.vsMC).intersection(motifs);
     FamilySet R;
-    const auto tester = [&](int f) {
-        if (porteurs && !CodeBitmaps::contient(*porteurs, f))
-            return;
-        const QStringView blason = m_base.ToRHnc_codes.value(f);
-        if (!blason.isEmpty() &&
-            (criteres.stricte ? tests.BlasonStrict(blason) : tests.BlasonConvient(blason)))
-            R.push_back(f);
+    const auto convient = [&](QStringView blason) {
+        return !blason.isEmpty() &&
+               (criteres.stricte ? tests.BlasonStrict(blason) : tests.BlasonConvient(blason));
     };
-    if (!Candidats.empty()) {
-        ProgressReporter avance(progress, int(Candidats.size()));
-        for (std::size_t i = 0; i < Candidats.size(); ++i) {
-            avance.step(int(i));
-            tester(Candidats[i]);
-        }
-    } else if (porteurs) {
-        const int n = int(m_base.ToRHnc_codes.size());
-        ProgressReporter avance(progress, n);
-        for (int f : CodeBitmaps::familles(*porteurs)) {
-            avance.step(f);
-            tester(f);
-        }
-        avance.step(n - 1);
-    } else {
+    if (Candidats.empty() && !porteurs) {
         const int n = int(m_base.ToRHnc_codes.size());
         ProgressReporter avance(progress, n);
         for (int f = 0; f < n; ++f) {
             avance.step(f);
-            tester(f);
+            if (convient(m_base.ToRHnc_codes.at(f)))
+                R.push_back(f);
         }
+        return R;
     }
+    FamilySet familles;
+    if (Candidats.empty())
+        familles = CodeBitmaps::familles(*porteurs);
+    else if (porteurs)
+        std::copy_if(Candidats.begin(), Candidats.end(), std::back_inserter(familles),
+                     [&porteurs](int f) { return CodeBitmaps::contient(*porteurs, f); });
+    else
+        familles = Candidats;
+    const int n = int(familles.size());
+    ProgressReporter avance(progress, n);
+    // When the test asks only that every code occur, the bitmaps are its answer.
+    if (porteurs && !criteres.stricte && tests.presenceSeule()) {
+        avance.step(n - 1);
+        return familles;
+    }
+    int i = 0;
+    forEachLine(m_base.ToRHnc_codes, familles, [&](int f, QStringView blason) {
+        avance.step(i++);
+        if (convient(blason))
+            R.push_back(f);
+    });
     return R;
 }
 
 void Search::TraiterGroupesOU(FamilySet &R, const Tanaly &analyse, const ProgressCallback &progress)
 {
     static const GroupeOU groupeVide;
+    // The groups found by the pass stay bitmaps, intersected as such: their sets, often
+    // hundreds of thousands of families, are written out once, or only filter the others.
+    std::optional<CodeBitmaps::Bitmap> balayes;
     FamilySet courant;
+    bool parListes = false;
     for (int g = 0; g < analyse.co; ++g) {
         const GroupeOU &groupe = std::size_t(g) < analyse.OUm.size() ? analyse.OUm[g] : groupeVide;
         // A word that no blazon uses counts no family.
         int maximum = 0;
         for (const MotGroupe &mot : groupe)
             maximum = std::max(maximum, compteBlason(mot.code).value_or(0));
-        const FamilySet ensemble = maximum < seuilMotRare ? FamillesDuGroupe(groupe)
-                                                          : FamillesParBalayage(groupe, progress);
-        courant = g == 0 ? ensemble : IntersecterListes(ensemble, courant);
+        if (maximum >= seuilMotRare) {
+            CodeBitmaps::Bitmap b = FamillesParBalayage(groupe, progress);
+            if (balayes)
+                std::transform(balayes->begin(), balayes->end(), b.begin(), balayes->begin(),
+                               std::bit_and<>());
+            else
+                balayes = std::move(b);
+            continue;
+        }
+        const FamilySet ensemble = FamillesDuGroupe(groupe);
+        courant = parListes ? IntersecterListes(ensemble, courant) : ensemble;
+        parListes = true;
         if (courant.empty())
             break;
     }
+    if (balayes && parListes)
+        std::erase_if(courant, [&balayes](int f) { return !CodeBitmaps::contient(*balayes, f); });
+    else if (balayes)
+        courant = CodeBitmaps::familles(*balayes);
     if (courant.empty())
         R.clear();
     else if (R.empty())
@@ -421,39 +504,47 @@ FamilySet Search::FamillesDuGroupe(const GroupeOU &groupe) const
     return reunion(std::move(familles));
 }
 
-FamilySet Search::FamillesParBalayage(const GroupeOU &groupe, const ProgressCallback &progress)
+CodeBitmaps::Bitmap Search::FamillesParBalayage(const GroupeOU &groupe,
+                                                const ProgressCallback &progress)
 {
     // The bitmap of a code holds exactly the families whose coded blazon has it at a code
     // position: their union is the pass over the coded blazons.
-    const std::vector<std::uint32_t> motifs = motifsDe(groupe);
     const int n = int(m_base.ToRHnc_codes.size());
     ProgressReporter avance(progress, n);
-    FamilySet R = CodeBitmaps::familles(bitmapsBlason(motifs).reunion(motifs));
+    CodeBitmaps::Bitmap b = bitmapsBlason(groupe).reunion(motifsDe(groupe));
     avance.step(n - 1);
-    return R;
+    return b;
 }
 
 void Search::AppliquerExclusions(const Tanaly &exclus, const ProgressCallback &progress)
 {
     const TestsCodes tests = testsBlason({}, exclus.vsMC);
     // A blazon holding none of the excluded codes gets the answer of a blazon without codes;
-    // only the families in the bitmaps of those codes need the test. A few candidates are
-    // tested at once rather than by a pass building bitmaps not yet known.
+    // only the families in the bitmaps of those codes need the test. Candidates are tested
+    // at once rather than by a pass building bitmaps that the postings do not give.
     const std::vector<std::uint32_t> motifs = motifsDe(exclus.vsMC);
     std::optional<CodeBitmaps::Bitmap> porteurs;
-    if (Candidats.empty() || m_bitmaps.connus(motifs))
-        porteurs = bitmapsBlason(motifs).reunion(motifs);
+    if (Candidats.empty() || bitmapsDeduits(exclus.vsMC))
+        porteurs = bitmapsBlason(exclus.vsMC).reunion(motifs);
     const bool sansCodeExclu = tests.BlasonSansExclus(QStringView());
     const auto sansExclus = [&](int f, QStringView blason) {
         return !porteurs || CodeBitmaps::contient(*porteurs, f) ? tests.BlasonSansExclus(blason)
                                                                 : sansCodeExclu;
     };
     if (!Candidats.empty()) {
+        FamilySet aTester;
+        if (porteurs && sansCodeExclu)
+            std::copy_if(Candidats.begin(), Candidats.end(), std::back_inserter(aTester),
+                         [&porteurs](int f) { return CodeBitmaps::contient(*porteurs, f); });
+        else
+            aTester = Candidats;
         // A family without a coded blazon cannot be shown to hold an excluded word: it stays.
-        std::erase_if(Candidats, [&](int f) {
-            const QStringView blason = m_base.ToRHnc_codes.value(f);
-            return !blason.isEmpty() && !sansExclus(f, blason);
+        FamilySet retirees;
+        forEachLine(m_base.ToRHnc_codes, aTester, [&](int f, QStringView blason) {
+            if (!blason.isEmpty() && !sansExclus(f, blason))
+                retirees.push_back(f);
         });
+        Candidats = differenceListes(Candidats, retirees);
         return;
     }
     const int n = int(m_base.ToRHnc_codes.size());

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -27,7 +28,7 @@ class PaysRegions;
 namespace armorist::text {
 class ByteTable;
 class TextTable;
-}
+} // namespace armorist::text
 
 namespace armorist::search {
 
@@ -104,11 +105,13 @@ class Search
     Suite appliquerCriteres(const ProgressCallback &progress);
     bool memeMotDeuxZones() const;
 
-    FamilySet ChercherParMotRare(QStringView motRare, TestsCodes &tests) const;
+    FamilySet ChercherParMotRare(QStringView motRare, TestsCodes &tests);
     FamilySet ChercherParBalayage(TestsCodes &tests, const ProgressCallback &progress);
     void TraiterGroupesOU(FamilySet &R, const Tanaly &analyse, const ProgressCallback &progress);
     FamilySet FamillesDuGroupe(const GroupeOU &groupe) const;
-    FamilySet FamillesParBalayage(const GroupeOU &groupe, const ProgressCallback &progress);
+    // The families of the group's pass, as a bitmap.
+    CodeBitmaps::Bitmap FamillesParBalayage(const GroupeOU &groupe,
+                                            const ProgressCallback &progress);
     FamilySet ChercherParIndex(const AnalyseIndex &analyse, const base::IndexedTable &postCodes,
                                const text::ByteTable &postings);
     FamilySet ChercherCimSup(const Tanaly &analyse, std::optional<QString> motRare,
@@ -128,9 +131,13 @@ class Search
     std::optional<int> compteBlason(QStringView code) const;
     // Its posting list; nullopt when neither list has it.
     std::optional<QByteArrayView> postingsBlason(QStringView code) const;
-    // The bitmaps of these code patterns in the coded blazons, built when first needed (the
-    // first time with those of every frequent word).
-    const CodeBitmaps &bitmapsBlason(std::vector<std::uint32_t> motifs);
+    // Finds the bitmaps of these blazon codes that their postings give (when the code
+    // positions in the families of the postings are all those of the coded blazons); true
+    // when every bitmap is then known.
+    template <typename Mots> bool bitmapsDeduits(const Mots &mots);
+    // The bitmaps of these blazon codes: those known, those the postings give, the others by a
+    // pass over the coded blazons.
+    template <typename Mots> const CodeBitmaps &bitmapsBlason(const Mots &mots);
 
     const base::Base &m_base;
     const base::Catalogue &m_catalogue;
@@ -140,12 +147,23 @@ class Search
     bool m_bCandidats = false;
     int m_nbClassesAjout = 0;
     AnalyseBlason m_analyseBlason;
-    // FamilleDansPays of each distinct country text (base.famillesPays) during one search: -1
+    // FamilleDansPays of each distinct country text (base.textesPays) during one search: -1
     // not yet known.
     std::vector<signed char> m_dansPays;
+    // The selected two-character codes of tsGeoSel when all are ASCII, letter case folded: a
+    // country text of ASCII codes is then tested by table lookups. Made with m_dansPays.
+    struct CodesAscii
+    {
+        std::bitset<128 * 128> choisis;
+        // Whether a code of the text is chosen; nullopt for a text beyond ASCII.
+        std::optional<bool> contient(QStringView pays) const;
+        // The table index of a code of two ASCII characters, capitals; -1 for another.
+        static std::ptrdiff_t rang(QChar a, QChar b);
+    };
+    static std::optional<CodesAscii> codesChoisis(const base::PaysRegions &paysRegions);
+    std::optional<CodesAscii> m_codesChoisis;
     // Kept from search to search: the coded blazons never change.
     CodeBitmaps m_bitmaps;
-    bool m_bitmapsFrequents = false;
 };
 
 } // namespace armorist::search

@@ -28,11 +28,6 @@ std::uint32_t codeCompact(QStringView code)
     return code.size() == 2 ? codeAt(code, 0) : 0;
 }
 
-std::uint32_t motifCode(QStringView code)
-{
-    return code.size() == 2 ? motifAt(code.utf16(), 0) : 0;
-}
-
 bool contientUnMotif(QStringView texte, const std::vector<std::uint32_t> &motifs)
 {
     const char16_t *d = texte.utf16();
@@ -51,8 +46,8 @@ TestsCodes::TestsCodes(const Parametres &parametres)
       m_sansEmaux(parametres.sansEmaux)
 {
     for (const QString &code : parametres.codesEmaux.mid(0, 15)) {
-        if (const std::uint32_t c = codeCompact(code))
-            m_emaux.push_back(c);
+        if (const std::uint32_t motif = motifCode(code))
+            m_emaux.push_back(motif);
     }
 }
 
@@ -94,10 +89,11 @@ QStringView TestsCodes::sansEmaux(QStringView blason)
     if (!m_sansEmaux)
         return blason;
     m_tampon.clear();
+    const char16_t *d = blason.utf16();
     const qsizetype n = blason.size() / 2;
     for (qsizetype i = 0; i < n; ++i) {
-        if (std::find(m_emaux.begin(), m_emaux.end(), codeAt(blason, i)) == m_emaux.end())
-            m_tampon.append(reinterpret_cast<const char16_t *>(blason.utf16()) + 2 * i, 2);
+        if (std::find(m_emaux.begin(), m_emaux.end(), motifAt(d, i)) == m_emaux.end())
+            m_tampon.append(d + 2 * i, 2);
     }
     return QStringView(m_tampon);
 }
@@ -137,6 +133,13 @@ bool TestsCodes::CodesContiennent(QStringView codes) const
         return false;
     return std::all_of(m_ajout.begin(), m_ajout.end(),
                        [codes](const Ligne &ligne) { return apparait(ligne, codes); });
+}
+
+bool TestsCodes::presenceSeule() const
+{
+    return !m_sansEmaux && m_groupes.isEmpty() && !m_ajout.empty() &&
+           std::all_of(m_ajout.begin(), m_ajout.end(),
+                       [](const Ligne &ligne) { return !ligne.qualifie && ligne.code != 0; });
 }
 
 bool TestsCodes::BlasonSansExclus(QStringView blason) const

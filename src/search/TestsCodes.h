@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CodeIndex.h"
 #include "search/Analysis.h"
 
 #include <QString>
@@ -43,6 +44,10 @@ class TestsCodes
     bool CodesContiennent(QStringView codes) const;
     // No excluded row occurs. Fails for every blazon when no excluded word was recognised.
     bool BlasonSansExclus(QStringView blason) const;
+    // BlasonConvient asks only that the code of every row occur somewhere in the blazon (no
+    // qualifier, no associated group, no tincture removal): a blazon passes exactly when it
+    // holds each code at a code position.
+    bool presenceSeule() const;
 
   private:
     struct Ligne
@@ -64,6 +69,7 @@ class TestsCodes
     std::vector<Ligne> m_exclus;
     QStringList m_groupes;
     int m_codesAttendus = 0;
+    // The tincture codes as patterns (motifCode).
     std::vector<std::uint32_t> m_emaux;
     bool m_sansEmaux = false;
     std::u16string m_tampon;
@@ -72,10 +78,7 @@ class TestsCodes
 // A two-character code as one number; 0 for a text that is not exactly two characters.
 std::uint32_t codeCompact(QStringView code);
 
-// A two-character code as the 32-bit pattern its two UTF-16 units form in memory; 0 for a
-// text that is not exactly two characters. Passes over coded texts compare these patterns,
-// one load per code position.
-std::uint32_t motifCode(QStringView code);
+using base::motifCode;
 // Whether one of the patterns stands at a code position of the text.
 bool contientUnMotif(QStringView texte, const std::vector<std::uint32_t> &motifs);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace armorist::text {
 
@@ -12,24 +13,23 @@ namespace {
 
 constexpr int base = 129;
 
-// Value of every digit of ChiffresBase129 by its UTF-16 code, -1 for other characters.
-// All digits lie in the BMP, most below U+0100; the few above are looked up by search.
+// Value of every digit of ChiffresBase129 by its UTF-16 code, -1 for other characters. All
+// digits lie in the BMP; a table of every UTF-16 unit (64 KB, of which posting lists touch a
+// few lines) answers without a branch, the Windows-1252 letters of 0x80-0x9F included.
 struct DigitValues
 {
-    std::array<int, 256> latin{};
+    static constexpr std::uint8_t aucun = 0xFF;
+    std::array<std::uint8_t, 0x10000> valeurs{};
     DigitValues()
     {
-        latin.fill(-1);
-        for (qsizetype i = 0; i < ChiffresBase129.size(); ++i) {
-            if (ChiffresBase129[i].unicode() < 256)
-                latin[ChiffresBase129[i].unicode()] = int(i);
-        }
+        valeurs.fill(aucun);
+        for (qsizetype i = 0; i < ChiffresBase129.size(); ++i)
+            valeurs[ChiffresBase129[i].unicode()] = std::uint8_t(i);
     }
     int operator()(QChar c) const
     {
-        if (c.unicode() < 256)
-            return latin[c.unicode()];
-        return int(ChiffresBase129.indexOf(c));
+        const std::uint8_t v = valeurs[c.unicode()];
+        return v == aucun ? -1 : int(v);
     }
 };
 

@@ -280,7 +280,8 @@ TEST(Loading, DamagedFilesAreReportedNotFatal)
          [](const Database &db) {
              // The last two families have the empty text: one number, found at the first.
              EXPECT_EQ(db.base.lignesPays, (std::vector<int>{0, 1, 0, 2, 2}));
-             EXPECT_EQ(db.base.famillesPays, (std::vector<int>{0, 1, 3}));
+             EXPECT_EQ(db.base.textesPays.size(), 3);
+             EXPECT_EQ(db.base.textesPays.at(2), u"");
              EXPECT_NE(issue(db.report, u"bases/ARX110"_qs), nullptr);
          }},
         {"country file with an empty line and a line too many", basePath(110),
@@ -289,7 +290,8 @@ TEST(Loading, DamagedFilesAreReportedNotFatal)
          },
          [](const Database &db) {
              EXPECT_EQ(db.base.lignesPays, (std::vector<int>{0, 1, 0, 2, 1}));
-             EXPECT_EQ(db.base.famillesPays, (std::vector<int>{0, 1, 3, 5}));
+             EXPECT_EQ(db.base.textesPays.size(), 4);
+             EXPECT_EQ(db.base.textesPays.at(1), u"");
          }},
         {"lower-case tags only", basePath(107),
          [](MiniContent &c, const QString &path) {

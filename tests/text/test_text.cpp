@@ -111,6 +111,9 @@ TEST(FamilyNumbers, CompactAndSixDigitForms)
                            "1"),
               1)
         << "an unknown digit adds nothing";
+    // Every digit, those above U+00FF (the Windows-1252 letters of 0x80-0x9F) included.
+    for (int digit = 0; digit < 129; ++digit)
+        EXPECT_EQ(DecodeNumFam(CodeNumFam(digit * 129 + digit)), digit * 129 + digit) << digit;
 
     const std::vector<int> families{0, 9999, 10000, 419998};
     EXPECT_EQ(decodePostings(encodePostings(families)), families);
