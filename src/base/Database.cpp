@@ -280,13 +280,16 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
     base.nbNombres = int(base.tabNombres.size());
     advance(rowValidation);
 
+    splitCodeCounts(t104, QStringLiteral("RH"), base.tsRhCodes, nullptr, base.tsRhListe, report);
+    advance(rowTables);
+    splitCodeCounts(t104, QStringLiteral("PX"), base.tsPxCodes, nullptr, base.tsPxListe, report);
+    advance(rowTables);
+    // The index of the coded blazons is built beside the remaining tables, from what it reads
+    // now: the coded blazons and the RH and PX counts, which nothing changes meanwhile.
+    base.ToRHnc_codes = std::move(arx106);
+    std::future<CodeIndex> codesBlason = std::async(std::launch::async | std::launch::deferred,
+                                                    [this] { return indexerCodesBlason(base); });
     {
-        splitCodeCounts(t104, QStringLiteral("RH"), base.tsRhCodes, nullptr, base.tsRhListe,
-                        report);
-        advance(rowTables);
-        splitCodeCounts(t104, QStringLiteral("PX"), base.tsPxCodes, nullptr, base.tsPxListe,
-                        report);
-        advance(rowTables);
         splitCodeWords(t104, QStringLiteral("TM"), base.tsTmCodes, base.tsTmMots, report);
         advance(rowTables);
 
@@ -333,8 +336,7 @@ bool Database::chargerTables(const Progress &progress, const QString &familiesLa
 
     base.nbFamilles = int(base.tsFamRef.size());
     indexerFiltres(std::move(countries));
-    base.ToRHnc_codes = std::move(arx106);
-    base.codesBlason = indexerCodesBlason(base);
+    base.codesBlason = codesBlason.get();
 
     base.CodesEmaux =
         construireCodesEmaux(base.tsTmCodes, base.tsTmMots, base.tsPmCodes, base.tsPmMots);
