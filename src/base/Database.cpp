@@ -426,7 +426,8 @@ bool Database::prefixerTrigrammes(TaggedRecords &t104)
 
 void Database::chargerMotsNomsCommentaires(const Progress &progress)
 {
-    if (m_stopped)
+    // Their files come with chargerTables, and are taken once.
+    if (m_stopped || !m_arx111.result.valid())
         return;
     QElapsedTimer timer;
     timer.start();

@@ -52,7 +52,7 @@ class Database
     bool chargerTables(const Progress &progress,
                        const QString &familiesLabel = QStringLiteral(" familles)"));
     // The name and comment words and their posting lists, then the word counts of the
-    // pickers. Does nothing when chargerTables stopped.
+    // pickers. Does nothing when chargerTables stopped or did not run, or the second time.
     void chargerMotsNomsCommentaires(const Progress &progress);
     // The General Armorial lists; advance(n) moves the loading bar on by n (20 in all).
     void AjoutBases(const std::function<void(int)> &advance);

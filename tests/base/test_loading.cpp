@@ -117,6 +117,24 @@ TEST(Loading, HttpAndFileUrlGiveTheSameTables)
     EXPECT_FALSE(db.summary().isEmpty());
 }
 
+TEST(Loading, WordFilesAreTakenOnceAfterTheTables)
+{
+    const MiniContent content = MiniContent::make();
+    LoopbackServer server;
+    content.serve(server);
+    net::Fetcher fetcher;
+    Database db(fetcher, server.baseUrl());
+    db.chargerMotsNomsCommentaires({}); // before the tables: nothing to take
+    EXPECT_TRUE(db.base.tsNomMots.isEmpty());
+    ASSERT_TRUE(db.chargerTables({}));
+    db.chargerMotsNomsCommentaires({});
+    const qsizetype words = db.base.tsNomMots.size();
+    EXPECT_GT(words, 0);
+    db.chargerMotsNomsCommentaires({});
+    EXPECT_EQ(db.base.tsNomMots.size(), words);
+    EXPECT_EQ(db.base.nbMotsNom, words);
+}
+
 TEST(Loading, ProgressRowsFollowTheStartUpOrder)
 {
     const MiniContent content = MiniContent::make();
