@@ -53,6 +53,15 @@ PlateList nomsDesRegistres(const GeneralArmorial &ga, const QStringList &codes, 
     return noms;
 }
 
+QStringList nomsDe(const base::GeneralArmorial &ga, const base::PlateList &entrees)
+{
+    QStringList noms;
+    noms.reserve(qsizetype(entrees.size()));
+    for (const int entree : entrees)
+        noms.append(ga.tsN4.at(entree).toString());
+    return noms;
+}
+
 QString dossierNoms(int region, const QString &codeRegistre)
 {
     if (!codeRegistre.isEmpty())

@@ -37,6 +37,9 @@ base::PlateList tousLesNoms(const base::GeneralArmorial &ga);
 base::PlateList nomsDesRegistres(const base::GeneralArmorial &ga, const QStringList &codes,
                                  int registre);
 
+// The names (tsN4) of these entries, in their order.
+QStringList nomsDe(const base::GeneralArmorial &ga, const base::PlateList &entrees);
+
 // kodDHZ: "noms3/00/" for every region, "regions3/07/" for region 7 with all its registers,
 // "registres3/12/" for the register with code "X12".
 QString dossierNoms(int region, const QString &codeRegistre = {});

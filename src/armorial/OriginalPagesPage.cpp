@@ -213,9 +213,7 @@ void OriginalPagesPage::cbN12change()
 
 void OriginalPagesPage::remplirNoms(const base::PlateList &entrees)
 {
-    QStringList noms;
-    for (const int entree : entrees)
-        noms.append(m_ga->tsN4.at(entree).toString());
+    const QStringList noms = nomsDe(*m_ga, entrees);
     remplir(m_cbN13, noms);
     m_xlbN05->setText(compte(noms.size(), " noms"));
 }

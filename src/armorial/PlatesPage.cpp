@@ -36,15 +36,6 @@ QWidget *selection(QWidget *parent, const char *name, const QString &titre, QFor
 // A picture's size in the grid while it is not known, and the box of a failure message.
 constexpr QSize tailleAttente(largeurCellule - 10, hauteurCellule - 10);
 
-QStringList nomsDe(const base::GeneralArmorial &ga, const base::PlateList &liste)
-{
-    QStringList noms;
-    noms.reserve(qsizetype(liste.size()));
-    for (const int entree : liste)
-        noms.append(ga.tsN4.at(entree).toString());
-    return noms;
-}
-
 QString joindre(const QStringList &niveaux)
 {
     return niveaux.join(u'¤');
