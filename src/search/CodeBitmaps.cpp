@@ -3,9 +3,9 @@
 #include "search/FamilyLines.h"
 #include "text/TextTable.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace armorist::search {
 
@@ -64,12 +64,6 @@ void CodeBitmaps::preparer(const std::vector<std::uint32_t> &motifs)
 bool CodeBitmaps::connu(std::uint32_t motif) const
 {
     return m_bitmaps.contains(motif) || m_index.bitmap(motif) != nullptr;
-}
-
-bool CodeBitmaps::connus(const std::vector<std::uint32_t> &motifs) const
-{
-    return std::all_of(motifs.begin(), motifs.end(),
-                       [this](std::uint32_t motif) { return connu(motif); });
 }
 
 const CodeBitmaps::Bitmap &CodeBitmaps::bitmap(std::uint32_t motif) const

@@ -32,9 +32,8 @@ class CodeBitmaps
     bool deduire(std::uint32_t motif, const FamilySet &candidats);
     // Builds, in one pass over the texts, the bitmaps of the patterns not yet known.
     void preparer(const std::vector<std::uint32_t> &motifs);
-    // Whether the bitmap of the pattern / of every pattern is known.
+    // Whether the bitmap of the pattern is known.
     bool connu(std::uint32_t motif) const;
-    bool connus(const std::vector<std::uint32_t> &motifs) const;
     // The families holding any of the patterns / all of them (at least one), as a bitmap.
     // Every pattern must be known.
     Bitmap reunion(const std::vector<std::uint32_t> &motifs) const;
