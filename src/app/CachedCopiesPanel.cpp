@@ -1,5 +1,7 @@
 #include "app/CachedCopiesPanel.h"
 
+#include "app/NoticePanel.h"
+
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -9,12 +11,7 @@ CachedCopiesPanel::CachedCopiesPanel(QWidget *parent)
     : QFrame(parent), m_memoCopies(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("pnCopiesCache"));
-    setFrameShape(QFrame::StyledPanel);
-    setAutoFillBackground(true);
-    QPalette avis = palette();
-    avis.setColor(QPalette::Window, QColor(255, 245, 200));
-    avis.setColor(QPalette::WindowText, Qt::black);
-    setPalette(avis);
+    peindreAvis(*this, QColor(255, 245, 200));
     m_memoCopies->setObjectName(QStringLiteral("memoCopiesCache"));
     m_memoCopies->setReadOnly(true);
     m_memoCopies->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -46,8 +43,7 @@ void CachedCopiesPanel::retraduire()
         return;
     QStringList lignes;
     for (const net::CachedCopy &copy : std::as_const(m_copies)) {
-        lignes << m_texte(287).arg(
-            copy.url, copy.cachedOn.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        lignes << m_texte(287).arg(copy.url, copy.cachedOnText());
     }
     m_memoCopies->setPlainText(lignes.join(u'\n'));
 }

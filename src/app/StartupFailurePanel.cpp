@@ -1,5 +1,6 @@
 #include "app/StartupFailurePanel.h"
 
+#include "app/NoticePanel.h"
 #include "base/LoadReport.h"
 
 #include <QDir>
@@ -30,12 +31,7 @@ StartupFailurePanel::StartupFailurePanel(QWidget *parent)
       m_lbReglages(ligne(this, "lbEchecReglages")), m_btReessayer(new QPushButton(this))
 {
     setObjectName(QStringLiteral("pnEchecDemarrage"));
-    setFrameShape(QFrame::StyledPanel);
-    setAutoFillBackground(true);
-    QPalette alerte = palette();
-    alerte.setColor(QPalette::Window, QColor(255, 236, 230));
-    alerte.setColor(QPalette::WindowText, Qt::black);
-    setPalette(alerte);
+    peindreAvis(*this, QColor(255, 236, 230));
 
     QFont gras = m_lbEchec->font();
     gras.setBold(true);

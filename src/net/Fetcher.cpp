@@ -355,7 +355,12 @@ void Fetcher::setCachedCopyNotice(std::function<void(const CachedCopy &)> notice
 QString CachedCopy::text() const
 {
     return QStringLiteral("server unreachable (%1): using the copy of %2 cached on %3")
-        .arg(reason, url, cachedOn.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        .arg(reason, url, cachedOnText());
+}
+
+QString CachedCopy::cachedOnText() const
+{
+    return cachedOn.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 void Fetcher::setInterruption(std::function<bool()> interruption)

@@ -32,6 +32,8 @@ struct CachedCopy
     // "server unreachable (Couldn't connect to server): using the copy of
     // http://example.org/integral/armorist/bases/ARX102 cached on 2026-12-13 06:40"
     QString text() const;
+    // The local date and time of the copy: "2026-12-13 06:40".
+    QString cachedOnText() const;
 };
 
 // Fetches whole files and JPEG pictures from the content server (http, https, file URLs),
